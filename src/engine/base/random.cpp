@@ -1,6 +1,11 @@
 #include "engine/base/random.h"
 
 namespace kk {
+namespace {
+
+Generator seeds(~uint64_t{0});
+
+}  // namespace
 
 uint64_t Generator::Next() {  // SplitMix64
   uint64_t z = state_ += 0x9e3779b97f4a7c15;
@@ -38,6 +43,13 @@ Vec3 Generator::InsideUnitSphere() {
 Generator& Random() {
   static Generator shared;
   return shared;
+}
+
+Generator NewGenerator() { return Generator(seeds.Next()); }
+
+void SeedRandom(uint64_t seed) {
+  Random() = Generator(seed);
+  seeds = Generator(~seed);
 }
 
 }  // namespace kk

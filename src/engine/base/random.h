@@ -26,4 +26,10 @@ class Generator {
 // generators of its own, so that it never changes how a level plays.
 Generator& Random();
 
+// A generator with a fresh seed, for code that must not disturb the shared one.
+Generator NewGenerator();
+
+// Restarts both the shared generator and the seeds of new ones.
+void SeedRandom(uint64_t seed);
+
 }  // namespace kk
