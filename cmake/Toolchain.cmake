@@ -10,7 +10,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers
+# Two warnings are off: structs have default members, and vectors are meant to be copied.
+add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Werror
+                    -Wno-missing-field-initializers -Wno-range-loop-construct
                     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_EXPLICIT_CTOR _GLIBCXX_ASSERTIONS)
 
