@@ -19,7 +19,7 @@ World* current = nullptr;
 World::World(uint64_t seed) : seed_(seed), kept_(NewScene("")) {
   if (current) Fail("only one World can exist at a time");
   current = this;
-  Random() = Generator(seed);
+  SeedRandom(seed);
   kept_.objects->SetActive(true);
 }
 
