@@ -58,8 +58,8 @@ bool PointsDown(const std::string& from, const std::string& header) {
   return included->second <= includer->second;
 }
 
-// Empty for the standard and system headers, and for the libraries that anyone may use: glm, fmt,
-// Boost.Describe and JSON.
+// Empty for the standard and system headers, and for the libraries that anyone may use because
+// they only compute: glm, fmt, JSON, zlib and xxHash.
 std::string LibraryOf(const std::string& header) {
   static const std::map<std::string, std::string> kPrefixes = {{"SDL", "SDL"},
                                                                {"GLES", "OpenGL ES"},
@@ -75,9 +75,7 @@ std::string LibraryOf(const std::string& header) {
                                                                {"hb", "HarfBuzz"},
                                                                {"yaml-cpp/", "yaml-cpp"},
                                                                {"spdlog/", "spdlog"},
-                                                               {"curl/", "libcurl"},
-                                                               {"zlib", "zlib"},
-                                                               {"xxhash", "xxHash"}};
+                                                               {"curl/", "libcurl"}, {"zstd", "Zstandard"}};
   for (const auto& [prefix, library] : kPrefixes) {
     if (header.starts_with(prefix)) return library;
   }

@@ -18,7 +18,9 @@ class WebServer {
     bool hangs = false;    // says nothing until the server ends
   };
 
-  WebServer();
+  enum class Tls { None, SelfSigned };
+
+  explicit WebServer(Tls tls = Tls::None);
   ~WebServer();
 
   std::string Url(const std::string& path = "/") const;

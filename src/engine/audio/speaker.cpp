@@ -2,8 +2,6 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
 
@@ -12,6 +10,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/quiet_terminal.h"
 
 namespace kk::audio {
 namespace {
@@ -20,27 +19,6 @@ namespace {
 constexpr int kChunks = 8;
 constexpr int kChunkFrames = 4096;
 constexpr int kMaxChannels = 2;
-
-// Drops what is written to the terminal in its scope. Sound drivers complain there, at length,
-// about every card that they do not find.
-class QuietTerminal {
- public:
-  QuietTerminal() {
-    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (sink < 0) return;
-    saved_ = dup(STDERR_FILENO);
-    if (saved_ >= 0) dup2(sink, STDERR_FILENO);
-    close(sink);
-  }
-  ~QuietTerminal() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-
- private:
-  int saved_ = -1;
-};
 
 }  // namespace
 
@@ -68,7 +46,7 @@ Speaker::Speaker(std::unique_ptr<Device> device) : device_(std::move(device)) {}
 Speaker::~Speaker() = default;
 
 std::shared_ptr<Speaker> Speaker::Open() {
-  QuietTerminal quiet;
+  const QuietTerminal quiet;
   return Device::Start(alcOpenDevice(nullptr), nullptr);
 }
 
@@ -80,7 +58,7 @@ std::shared_ptr<Speaker> Speaker::OpenLoopback() {
                            ALC_FREQUENCY,
                            kLoopbackRate,
                            0};
-  QuietTerminal quiet;
+  const QuietTerminal quiet;
   return Device::Start(alcLoopbackOpenDeviceSOFT(nullptr), format);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/content/file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,18 @@ namespace kk {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool SyncToDisk(const fs::path& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool synced = fsync(descriptor) == 0;
+  close(descriptor);
+  return synced;
+}
+
+}  // namespace
+
 std::string ReadFile(const std::string& path) {
   std::error_code error;
   const auto size = fs::file_size(path, error);
@@ -24,18 +37,21 @@ std::string ReadFile(const std::string& path) {
   return bytes;
 }
 
-void WriteFile(const std::string& path, std::string_view bytes) {
+void WriteFile(const std::string& path, std::string_view bytes, Durable durable) {
   std::error_code error;
   fs::create_directories(fs::path(path).parent_path(), error);
   const std::string draft = fmt::format("{}.{}.part", path, getpid());
   std::ofstream stream(draft, std::ios::binary);
   stream.write(bytes.data(), std::ssize(bytes));
   stream.close();
-  if (stream) fs::rename(draft, path, error);
-  if (!stream || error) {
+  const bool written = stream && (durable == Durable::No || SyncToDisk(draft));
+  if (written) fs::rename(draft, path, error);
+  if (!written || error) {
     fs::remove(draft, error);
     Fail("cannot write {}", path);
   }
+  // This makes the rename last. Not every file system can, so a failure is no error.
+  if (durable == Durable::Yes) SyncToDisk(fs::absolute(path).parent_path());
 }
 
 bool StaysInside(std::string_view path) {

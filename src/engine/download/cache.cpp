@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/base/error.h"
-#include "engine/store/files.h"
+#include "engine/content/file.h"
 
 namespace kk::download {
 
@@ -30,7 +30,7 @@ void CacheEntry::Add(const Group::File& file, std::string_view bytes) {
     Fail("{} does not match its checksum", file.path);
   }
   if (!std::exchange(drafting_, true)) fs::remove_all(draft_);  // A crash may have left one.
-  ReplaceFile(draft_ / file.path, bytes);
+  WriteFile(draft_ / file.path, bytes);
 }
 
 void CacheEntry::Commit() {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/error.h"
-#include "engine/store/files.h"
+#include "engine/content/file.h"
 
 namespace kk::download {
 
@@ -49,19 +49,13 @@ void Validate(const Catalogue& catalogue) {
   }
 }
 
-std::string MustRead(const fs::path& path) {
-  auto bytes = ReadWholeFile(path);
-  if (!bytes) Fail("cannot read {}", path.string());
-  return std::move(*bytes);
-}
-
 }  // namespace
 
 Group Group::FromFolder(const std::string& folder) {
   Group group;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
-    const std::string bytes = MustRead(entry.path());
+    const std::string bytes = ReadFile(entry.path());
     group.files.push_back({entry.path().lexically_relative(folder), bytes.size(), Checksum(bytes)});
   }
   std::ranges::sort(group.files, {}, &File::path);
@@ -98,15 +92,15 @@ std::string Checksum(std::string_view bytes) {
 
 void Publish(const std::string& package, const std::string& name, const std::string& serverFolder) {
   const fs::path listPath = fs::path(serverFolder) / Catalogue::kFileName;
-  Catalogue catalogue = fs::exists(listPath) ? Catalogue::Parse(MustRead(listPath)) : Catalogue();
+  Catalogue catalogue = fs::exists(listPath) ? Catalogue::Parse(ReadFile(listPath)) : Catalogue();
   const Group& group = catalogue.groups[name] = Group::FromFolder(package);
   const std::string list = catalogue.Text();  // checks the name before it is used as a path
 
   const fs::path folder = fs::path(serverFolder) / name;
   for (const Group::File& file : group.files) {
-    ReplaceFile(folder / file.path, MustRead(fs::path(package) / file.path));
+    WriteFile(folder / file.path, ReadFile(fs::path(package) / file.path));
   }
-  ReplaceFile(listPath, list);
+  WriteFile(listPath, list);
 }
 
 }  // namespace kk::download

@@ -38,7 +38,7 @@ void StopContinuous();
 // Changes every later heavy impact. The amplitude runs from 0 to 255.
 void SetHeavyImpact(int amplitude, int milliseconds);
 
-// The global switch; on at first. Switching off stops what is playing.
+// The global switch; on at first. Switching off stops a continuous haptic.
 void SetEnabled(bool enabled);
 bool IsEnabled();
 

@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/scene/routine.h"
 
 namespace kk::net {
 
@@ -31,6 +34,8 @@ class Request {
   size_t BytesReceived() const;
   const Response& Result() const;  // throws until it is done
 
+  Wait operator co_await() const;
+
  private:
   std::shared_ptr<const State> state_;
 };
@@ -39,5 +44,8 @@ class Request {
 // end of the World drops it without a call.
 Request Get(const std::string& url, std::function<void(const Response&)> done = {},
             Limits limits = {});
+
+// Whether it begins with http:// or https:// and holds no blank or control character.
+bool IsWebUrl(std::string_view url);
 
 }  // namespace kk::net

@@ -52,7 +52,7 @@ class Host {
   std::string clipboard_;
 };
 Host& CurrentHost();
-void SetHost(std::shared_ptr<Host> host);
+void SetHost(std::shared_ptr<Host> host);  // Null brings back the base.
 
 enum class AppState { Foreground, Background, Quitting };
 

@@ -1,0 +1,23 @@
+#include "app/game.h"
+
+#include "engine/platform/platform.h"
+#include "engine/scene/screen.h"
+#include "engine/store/prefs.h"
+
+namespace kk {
+
+Game::Game(const Options& options) : world_(options.seed) {
+  world_.package().Mount(InstalledPackage());
+  platform::CurrentSettings() = options.settings;
+  platform::SetDataFolder(options.dataFolder);
+  if (!options.dataFolder.empty()) prefs::Open(options.dataFolder + "/preferences.json");
+  Screen::RequestAspect(options.screenSize.x / options.screenSize.y);
+
+  const std::vector<std::string> buildOrder = {"Loading", "Init", "Home"};
+  scenes::SetBuildOrder(buildOrder);
+  scenes::Load(options.scene.empty() ? buildOrder.front() : options.scene);
+}
+
+Game::~Game() { platform::SetAppState(platform::AppState::Quitting); }
+
+}  // namespace kk
