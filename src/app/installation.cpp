@@ -13,17 +13,6 @@ namespace fs = std::filesystem;
 
 constexpr char kPackageFolder[] = "content";
 
-fs::path ResourceFolder() {
-  const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-  const fs::path prefix = programs.parent_path();
-  // In a build, once installed, and as a test program of a build sees it.
-  for (const fs::path& folder : {programs, prefix / "share/knickknack", prefix / "bin"}) {
-    std::error_code unreadable;
-    if (fs::exists(folder / kPackageFolder / kIndexFile, unreadable)) return folder;
-  }
-  Fail("the package of content is missing: it belongs in {}", (programs / kPackageFolder).string());
-}
-
 // The convention ignores a path that is not absolute.
 fs::path FolderFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
@@ -32,11 +21,21 @@ fs::path FolderFromEnvironment(const char* variable) {
 
 }  // namespace
 
-std::string InstalledPackage() { return ResourceFolder() / kPackageFolder; }
+std::string InstalledPackage() {
+  const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path prefix = programs.parent_path();
+  // In a build, once installed, and as a test program of a build sees it.
+  for (const fs::path& folder : {programs, prefix / "share/knickknack", prefix / "bin"}) {
+    std::error_code unreadable;
+    if (fs::exists(folder / kPackageFolder / kIndexFile, unreadable))
+      return folder / kPackageFolder;
+  }
+  Fail("the package of content is missing: it belongs in {}", (programs / kPackageFolder).string());
+}
 
 Settings InstalledSettings() {
   Settings settings;
-  settings.Overlay(ResourceFolder() / "settings.yaml");
+  settings.Overlay(InstalledPackage() + "/settings.yaml");
   return settings;
 }
 

@@ -7,7 +7,7 @@
 
 namespace kk {
 
-// The baked package, and the settings that lie beside it. They throw when they are missing.
+// The baked package, and the settings in it. They throw when they are missing.
 std::string InstalledPackage();
 Settings InstalledSettings();
 

@@ -15,11 +15,13 @@ Output::Output()
     : appState_(platform::OnAppStateChanged([this](platform::AppState) { FeedSpeaker(); })) {}
 
 void Output::Run(Phase phase) {
-  if (phase == Phase::Input && !IsHeld()) {
-    World::ForEachRunning<AudioSource>(
-        [](AudioSource& source) { source.Advance(Time::RealDelta()); });
-  }
-  if (phase == Phase::Present) FeedSpeaker();
+  if (phase != Phase::Present) return;
+
+  // Feeding comes first, so that a new sound is heard from its very start.
+  FeedSpeaker();
+  if (IsHeld()) return;
+  World::ForEachRunning<AudioSource>(
+      [](AudioSource& source) { source.Advance(Time::RealDelta()); });
 }
 
 float Output::GainOf(const std::string& group) const {
@@ -36,7 +38,8 @@ bool Output::IsHeld() const {
 }
 
 void Output::RingOut(std::unique_ptr<Stream> stream, Stream::Controls controls) {
-  if (stream && !controls.loops && !controls.paused) tails_.push_back({std::move(stream), controls});
+  if (stream && !controls.loops && !controls.paused)
+    tails_.push_back({std::move(stream), controls});
 }
 
 void Output::FeedSpeaker() {
