@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/screen.h"
 #include "engine/store/prefs.h"
@@ -13,6 +14,8 @@ Game::Game(const Options& options) : world_(options.seed) {
   if (!options.dataFolder.empty()) prefs::Open(options.dataFolder + "/preferences.json");
   Screen::RequestAspect(options.screenSize.x / options.screenSize.y);
 
+  scenes::Loaded().Add(
+      [](const std::string& name, LoadMode) { log::Info("Loaded the scene {}", name); });
   const std::vector<std::string> buildOrder = {"Loading", "Init", "Home"};
   scenes::SetBuildOrder(buildOrder);
   scenes::Load(options.scene.empty() ? buildOrder.front() : options.scene);

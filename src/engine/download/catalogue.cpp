@@ -90,17 +90,11 @@ std::string Checksum(std::string_view bytes) {
   return fmt::format("{:016x}{:016x}", hash.high64, hash.low64);
 }
 
-void Publish(const std::string& package, const std::string& name, const std::string& serverFolder) {
-  const fs::path listPath = fs::path(serverFolder) / Catalogue::kFileName;
-  Catalogue catalogue = fs::exists(listPath) ? Catalogue::Parse(ReadFile(listPath)) : Catalogue();
-  const Group& group = catalogue.groups[name] = Group::FromFolder(package);
-  const std::string list = catalogue.Text();  // checks the name before it is used as a path
-
-  const fs::path folder = fs::path(serverFolder) / name;
-  for (const Group::File& file : group.files) {
-    WriteFile(folder / file.path, ReadFile(fs::path(package) / file.path));
-  }
-  WriteFile(listPath, list);
+void Publish(const std::string& serverFolder, const std::string& name) {
+  const fs::path path = fs::path(serverFolder) / Catalogue::kFileName;
+  Catalogue catalogue = fs::exists(path) ? Catalogue::Parse(ReadFile(path)) : Catalogue();
+  catalogue.groups[name] = Group::FromFolder(fs::path(serverFolder) / name);
+  WriteFile(path, catalogue.Text());
 }
 
 }  // namespace kk::download

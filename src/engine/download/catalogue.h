@@ -37,8 +37,7 @@ struct Catalogue {
 
 std::string Checksum(std::string_view bytes);
 
-// Copies a baked package into a folder for a web server, as the group `name`, and adds it to the
-// catalogue there.
-void Publish(const std::string& package, const std::string& name, const std::string& serverFolder);
+// Lists the package in "<serverFolder>/<name>" in the catalogue of that folder.
+void Publish(const std::string& serverFolder, const std::string& name);
 
 }  // namespace kk::download

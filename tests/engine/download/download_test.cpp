@@ -72,7 +72,7 @@ class Download : public testing::Test {
     WriteFile(package / kIndexFile, index.Text());
     WriteFile(package / "extra" / kManifestFile, manifest.Text());
     WriteFile(package / index.documents[0].File(), "objects: {" + object + ": {}}");
-    Publish(package, "Extra", served);
+    Publish(served, "Extra");
   }
 
   bool AtticHolds(const std::string& object) {
@@ -83,7 +83,7 @@ class Download : public testing::Test {
   std::string CacheDigest() const { return Group::FromFolder(data).Digest(); }
 
   test::TempFolder folder, dataFolder;
-  fs::path package = folder.Path() / "package", served = folder.Path() / "served";
+  fs::path served = folder.Path(), package = served / "Extra";
   fs::path data = dataFolder.Path();
   test::WebServer server;
   std::optional<World> world;
@@ -94,7 +94,8 @@ TEST_F(Download, AGroupIsFetchedOnceAndThenComesFromTheCache) {
   EXPECT_EQ(Finish(DownloadSize("Extra")).result, Group::FromFolder(package).Size());
 
   const auto first = DownloadGroup("Extra"), second = DownloadGroup("Extra");
-  EXPECT_TRUE(test::StepUntil([&] { world->Step(test::kFrame); }, [&] { return first->progress > 0; }));
+  EXPECT_TRUE(
+      test::StepUntil([&] { world->Step(test::kFrame); }, [&] { return first->progress > 0; }));
   EXPECT_FALSE(first->done);
   EXPECT_EQ(Finish(first).error, "");
   EXPECT_EQ(Finish(second).progress, 1);
@@ -140,20 +141,24 @@ TEST_F(Download, ABadOrInterruptedOneLeavesTheCacheAsItWas) {
 
   server.Serve(kScenePath, {.hangs = true});
   DownloadGroup("Extra");
-  EXPECT_TRUE(test::StepUntil([&] { world->Step(test::kFrame); }, [&] { return CacheDigest() != before; }));
+  EXPECT_TRUE(
+      test::StepUntil([&] { world->Step(test::kFrame); }, [&] { return CacheDigest() != before; }));
   Restart();
   EXPECT_EQ(CacheDigest(), before);
 }
 
 TEST_F(Download, NoPathLeadsOutOfTheCache) {
   const std::pair<std::string, std::string> escapes[] = {
-      {"Extra", "../../escaped"}, {"Extra", "a/../../../escaped"}, {"Extra", "/tmp/escaped"},
-      {"Extra", "%2e%2e/escaped"}, {"..", "escaped"},              {"../Extra", "escaped"}};
+      {"Extra", "../../escaped"}, {"Extra", "a/../../../escaped"},
+      {"Extra", "/tmp/escaped"},  {"Extra", "%2e%2e/escaped"},
+      {"..", "escaped"},          {"../Extra", "escaped"}};
   for (const auto& [name, path] : escapes) {
     Restart();
-    server.Serve("/catalogue.json", {fmt::format(
-        R"({{"groups": {{"{}": {{"files": [{{"path": "{}", "size": 0, "checksum": "{}"}}]}}}}}})",
-        name, path, Checksum(""))});
+    server.Serve(
+        "/catalogue.json",
+        {fmt::format(
+            R"({{"groups": {{"{}": {{"files": [{{"path": "{}", "size": 0, "checksum": "{}"}}]}}}}}})",
+            name, path, Checksum(""))});
     EXPECT_THAT(Finish(DownloadGroup(name)).error, HasSubstr("cannot name")) << name << path;
   }
   EXPECT_TRUE(fs::is_empty(data));

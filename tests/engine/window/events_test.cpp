@@ -47,6 +47,7 @@ TEST_F(WindowEvents, APressCountsOnThePictureOnlyAndItsReleaseAnywhere) {
   EXPECT_TRUE(input::PointerPressed());
   EXPECT_LT(Distance(input::PointerPosition(), Vec2(201, 1719)), 0.01);
 
+  Step();
   Mouse(SDL_RELEASED, 2000, 100);
   EXPECT_TRUE(input::PointerReleased());
   EXPECT_EQ(input::PointerPosition().x, Screen::Width());
