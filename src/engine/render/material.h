@@ -8,6 +8,10 @@
 
 namespace kk {
 
+namespace colors {
+inline constexpr Color kInk{0.290f, 0.2f, 0.251f};  // of outlines, shadows and text
+}  // namespace colors
+
 enum class Shader {
   Default,
   Additive,  // adds light: glows and sparks

@@ -66,16 +66,17 @@ class Pen {
   void Emit(std::span<const DrawVertex> vertices, std::span<const uint32_t> triangles);
   void EmitQuad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d);
 
+  Vec2 Size() const { return Vec2(list_.width, list_.height); }  // of the picture, in pixels
   Vec2 PixelOf(const DrawVertex& vertex) const;
   DrawVertex Shifted(DrawVertex vertex, Vec2 pixels) const;
-  float PixelsPerUnit(const DrawVertex& at) const;  // of the pen's space
+  DrawVertex Fringe(const DrawVertex& vertex, Vec2 pixels) const;  // shifted and faded out
+  float PixelsPerUnit(const DrawVertex& at) const;                 // of the pen's space
 
  private:
   void BeginTexture(const std::shared_ptr<const Texture>& texture, const Rect& uv, bool opaque);
-  void AddIndices(uint32_t firstVertex, std::span<const uint32_t> triangles);
   void Patch(const Rect& area, const Rect& uv, Color color);
   void Grid(const Sprite& sprite, const Rect& area, Color color, float scale, bool tiled);
-  void Feather(const DrawVertex& from, const DrawVertex& to, const DrawVertex& inside);
+  void EmitFeathered(std::span<const DrawVertex> vertices, const std::vector<uint32_t>& triangles);
   bool IsSolid(const Sprite& sprite, Color color) const;
 
   DrawList& list_;
