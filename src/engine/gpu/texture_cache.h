@@ -1,0 +1,46 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <memory>
+
+#include "engine/content/assets.h"
+
+namespace kk::gpu {
+
+// Fills the bound texture and sets how it is sampled.
+void UploadTexture(const Bitmap& bitmap, bool repeats, bool mipmaps);
+
+// The GPU's copies of the textures that are being drawn.
+class TextureCache {
+ public:
+  TextureCache() = default;
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+  ~TextureCache();
+
+  // Uploads it when it is new or has changed. One that cannot be read is logged, and drawn clear.
+  void Bind(const std::shared_ptr<const Texture>& texture);
+
+  // Frees what no longer exists, and the longest unused beyond a budget.
+  void EndFrame();
+
+  size_t Bytes() const;
+
+ private:
+  struct Entry {
+    GLuint id = 0;
+    uint32_t revision = 0;
+    size_t bytes = 0;
+    uint64_t lastFrame = 0;
+  };
+  using Entries = std::map<std::weak_ptr<const Texture>, Entry, std::owner_less<>>;
+
+  Entries::iterator Free(Entries::iterator entry);
+
+  Entries entries_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace kk::gpu
