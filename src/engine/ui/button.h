@@ -9,9 +9,10 @@ namespace kk {
 class Button : public Component, public PressListener, public ClickListener {
  public:
   bool interactable = true;  // When false, it is drawn faded and ignores presses.
+  Ref<Image> targetImage;    // the one that code tints, when it is not that of its object
   Event<> onClick;
 
-  Ref<Image> image() const { return Get<Image>(); }
+  Ref<Image> image() const { return targetImage ? targetImage : Get<Image>(); }
 
   // How far it is pushed in, from 0 to 1.
   float Depth() const { return depth_; }

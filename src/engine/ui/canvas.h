@@ -1,7 +1,8 @@
 // docs/components/interface.md shows how these are put together in a scene file.
 #pragma once
 
-#include "engine/scene/object.h"
+#include "engine/render/overlay.h"
+#include "engine/render/renderer.h"
 
 namespace kk {
 
@@ -13,12 +14,14 @@ enum class CanvasMode {
 
 // The root of a tree of graphics, which are drawn in hierarchy order. It takes presses only where
 // there is a GraphicRaycaster.
-class Canvas : public Component {
+class Canvas : public Renderer, public Overlay {
  public:
   CanvasMode mode = CanvasMode::Overlay;
-  int sortingOrder = 0;
   // This much is always in view; the screen's spare width or height makes the canvas larger.
   Vec2 referenceSize{900, 1600};
+
+  // Only an overlay does without a camera. The functions below need this to hold.
+  bool IsInView() const;
 
   float ScaleFactor() const;  // Screen pixels for each canvas unit
   Vec2 DisplaySize() const;   // in Screen pixels
@@ -31,11 +34,18 @@ class Canvas : public Component {
   // Fits the canvas and places everything on it now, as the end of each frame does.
   void LayOut();
 
+  Rect LocalBounds() const override { return Rect::FromCenter({0, 0}, Size()); }
+  void Draw(Pen& pen) const override;
+  int OverlayOrder() const override { return sortingOrder; }
+  void DrawOverlay(Pen& pen) const override;
+
  protected:
   void OnCreate() override;
+  void OnStart() override { LayOut(); }
 
  private:
   void Fit();
+  void DrawGraphics(Pen& pen) const;
 };
 
 // Fades everything at and under its object.

@@ -2,8 +2,6 @@
 // from there up to the first object with a running component that listens. It works in a pause.
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/object.h"
 
 namespace kk {
@@ -51,12 +49,18 @@ class HoverListener {
 // Lets presses land on the graphics at and under its object, on a canvas. The nearest one above a
 // graphic decides: while that is disabled, presses go through. What it catches, the level never
 // sees.
-class GraphicRaycaster : public Component {};
+class GraphicRaycaster : public Component {
+ protected:
+  void OnCreate() override;
+};
 
 // Sends pointer events to the 2D colliders that the main camera sees. The level sees the press too.
 class Physics2DRaycaster : public Component {
  public:
   LayerMask eventMask = LayerMask::All();
+
+ protected:
+  void OnCreate() override;
 };
 
 namespace ui {

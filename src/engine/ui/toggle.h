@@ -20,7 +20,7 @@ class Toggle : public Component, public ClickListener {
   void SetOnWithoutNotify(bool on);
 
  protected:
-  void OnCreate() override { SetOnWithoutNotify(on_); }
+  void OnEnable() override { SetOnWithoutNotify(on_); }
 
  private:
   void OnPointerClick(const PointerEvent&) override;
