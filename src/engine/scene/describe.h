@@ -56,6 +56,7 @@ struct ClassInfo {
   const std::type_info* baseType;  // null for a root
   void* (*toBase)(void*);
   std::unique_ptr<Component> (*create)();  // null unless it is a concrete component
+  void* (*make)();                         // a `new` instance; null unless it is a concrete record
   std::vector<Member> members;             // its own, in order
 };
 
@@ -71,7 +72,6 @@ std::vector<std::string> ComponentNames();
 const EnumInfo& EnumOf(const std::type_info& type);
 
 // The name of a described enumerator; its number when it has none.
-std::string EnumName(const std::type_info& type, long long value);
 template <class E>
   requires std::is_enum_v<E>
 std::string EnumName(E value) {
@@ -94,6 +94,8 @@ class Describer {
     }
     if constexpr (std::derived_from<T, Component> && std::is_default_constructible_v<T>) {
       info_->create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    } else if constexpr (std::is_default_constructible_v<T>) {
+      info_->make = []() -> void* { return new T(); };
     }
   }
 

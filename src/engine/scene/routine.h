@@ -33,7 +33,7 @@ struct Wait {
   std::function<bool()> until;
 
   bool await_ready() const { return frames == 0 && seconds <= 0 && until && until(); }
-  void await_suspend(std::coroutine_handle<> routine);
+  void await_suspend(std::coroutine_handle<> routine) const;
   void await_resume() const {}
 };
 

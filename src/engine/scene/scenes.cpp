@@ -64,6 +64,8 @@ bool Exists(std::string_view name) { return Content().FindDocument("scene", name
 
 std::string ActiveName() { return World::Current().Roots().front()->name; }
 
+int BuildCount() { return static_cast<int>(Queue().buildOrder.size()); }
+
 int ActiveBuildIndex() {
   const auto& order = Queue().buildOrder;
   const auto found = std::ranges::find(order, ActiveName());

@@ -37,6 +37,7 @@ std::vector<Ref<Object>> ActiveRoots();
 std::vector<std::string> LoadedNames();
 
 void SetBuildOrder(std::vector<std::string> names);
+int BuildCount();
 
 // Raised after a scene's components are created, and before they start.
 Event<std::string, LoadMode>& Loaded();

@@ -41,7 +41,7 @@ bool IsDue(const detail::Run& run) {
 
 }  // namespace
 
-void Wait::await_suspend(std::coroutine_handle<> routine) {
+void Wait::await_suspend(std::coroutine_handle<> routine) const {
   stepping->next = routine;
   stepping->dueFrame = Time::Frame() + frames;
   stepping->dueTime = NowFor(*this) + seconds - kTimeSlack;

@@ -179,6 +179,30 @@ void ApplyRemap(const Remap& remap, T& value) {
   }
 }
 
+std::string EnumName(const std::type_info& type, long long value);
+
+// A value as a person would read it. What has no such form gives its type's name, and a missing
+// reference or asset gives nothing.
+template <class T>
+std::string ToText(const T& value) {
+  if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
+    return fmt::format("{}", value);
+  } else if constexpr (std::is_enum_v<T>) {
+    return EnumName(typeid(T), static_cast<long long>(value));
+  } else if constexpr (std::same_as<T, Vec2>) {
+    return fmt::format("({:.2f}, {:.2f})", value.x, value.y);
+  } else if constexpr (std::same_as<T, Vec3>) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", value.x, value.y, value.z);
+  } else if constexpr (std::same_as<T, Ref<Object>> || std::same_as<T, Sprite> ||
+                       std::same_as<T, AudioClip>) {
+    return value ? value->name : "";
+  } else if constexpr (detail::kIs<T, Ref>) {
+    return value ? TypeName(typeid(decltype(*value))) : "";
+  } else {
+    return TypeName(typeid(T));
+  }
+}
+
 // The above, for a type that is known only at run time.
 struct ValueType {
   const std::type_info& type;
@@ -186,13 +210,16 @@ struct ValueType {
   void (*assign)(void* to, const void* from);
   void (*read)(const Node&, Reader&, void* value);
   void (*remap)(const Remap&, void* value);
+  std::string (*text)(const void* value);
 };
 
 template <class T>
 inline const ValueType kValueType{
-    typeid(T), []() -> std::shared_ptr<void> { return std::make_shared<T>(); },
+    typeid(T),
+    []() -> std::shared_ptr<void> { return std::make_shared<T>(); },
     [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
     [](const Node& node, Reader& reader, void* to) { Read(node, reader, *static_cast<T*>(to)); },
-    [](const Remap& remap, void* value) { ApplyRemap(remap, *static_cast<T*>(value)); }};
+    [](const Remap& remap, void* value) { ApplyRemap(remap, *static_cast<T*>(value)); },
+    [](const void* value) { return ToText(*static_cast<const T*>(value)); }};
 
 }  // namespace kk
