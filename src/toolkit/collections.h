@@ -58,7 +58,13 @@ bool RemoveSafely(std::vector<T>& list, const std::type_identity_t<T>& element) 
 // Removes the references that were never set. One whose target was destroyed stays.
 template <class T>
 void RemoveNulls(std::vector<T>& list) {
-  std::erase(list, T{});
+  std::erase_if(list, [](const T& element) {
+    if constexpr (requires { element.id(); }) {
+      return element.id() == 0;
+    } else {
+      return !element;
+    }
+  });
 }
 
 // Appends `from`, `from` + 1, ..., `to`.
