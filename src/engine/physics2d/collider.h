@@ -1,7 +1,7 @@
 // The shapes of 2D physics. A collider belongs to the nearest Rigidbody2D on or above its object,
 // or else is static. It follows its object's scale. Its fields may be written at any time.
 //
-// A collider that is given no size takes it from the sprite that its object shows.
+// A collider that is given no size takes it from the sprite that its object shows, or last showed.
 #pragma once
 
 #include <optional>
@@ -33,7 +33,8 @@ class Collider2D : public Component {
   // Whether the two were in contact, as solids or triggers, in the last physics step.
   bool IsTouching(Ref<const Collider2D> other) const;
 
-  // Both are valid until the collider or its transform changes.
+  // Both are valid until the collider or its transform changes. Bad fields or a wild transform are
+  // a fault, and give an empty shape.
   const physics2d::Shape& LocalShape() const;
   const physics2d::Shape& WorldShape() const;
 
@@ -57,6 +58,7 @@ class Collider2D : public Component {
  private:
   static std::vector<physics2d::Piece> Cut(const Outline& outline);
 
+  mutable Sprite lastSprite_;
   mutable Outline outline_;
   mutable Vec2 offset_;
   mutable std::optional<physics2d::Placement> placement_;

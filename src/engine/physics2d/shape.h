@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/physics2d/placement.h"
 
 namespace kk::physics2d {
 
@@ -23,14 +23,6 @@ struct Piece {
   std::array<Vec2, kMaxCorners> corners;  // counter-clockwise
   size_t count;
   float radius;
-};
-
-// An affine map of the plane.
-struct Placement {
-  Vec2 right{1, 0}, up{0, 1}, origin;
-
-  Vec2 operator()(Vec2 point) const { return origin + right * point.x + up * point.y; }
-  bool operator==(const Placement&) const = default;
 };
 
 struct ShapeHit {

@@ -26,7 +26,8 @@ class Collider3D : public Component {
   float bounciness = 0;   // and of this, which runs from 0 to 1.
 
   Ref<Rigidbody3D> AttachedBody() const { return object()->GetInParent<Rigidbody3D>(); }
-  physics3d::Primitive WorldShape() const;
+  bool IsLive() const { return IsRunning(); }
+  physics3d::Primitive WorldShape() const;  // Throws when a number is wild.
 
  private:
   virtual physics3d::Primitive Scaled(Vec3 scale) const = 0;

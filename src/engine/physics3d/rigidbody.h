@@ -35,7 +35,8 @@ class Rigidbody3D : public Component {
 
   Vec3 velocity_, spin_;  // `spin_` is in radians a second.
   Vec3 force_;
-  Vec3 torque_;  // about the centre of mass
+  // The part of `force_` that acts at given points, and its moment about the object.
+  Vec3 offCenterForce_, moment_;
 };
 
 // Pulls a body along with its own object, in position and rotation, as if on springs. It holds the
