@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
+#include "engine/render/guides.h"
 #include "engine/scene/screen.h"
 #include "engine/store/prefs.h"
 
@@ -16,6 +17,7 @@ Game::Game(const Options& options) : world_(options.seed) {
 
   scenes::Loaded().Add(
       [](const std::string& name, LoadMode) { log::Info("Loaded the scene {}", name); });
+  guides::SetEnabled(platform::IsEditor());
   const std::vector<std::string> buildOrder = {"Loading", "Init", "Home"};
   scenes::SetBuildOrder(buildOrder);
   scenes::Load(options.scene.empty() ? buildOrder.front() : options.scene);

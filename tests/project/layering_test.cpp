@@ -26,6 +26,7 @@ std::vector<Include> AllIncludes() {
     for (std::string line; std::getline(file, line);) {
       if (!line.starts_with("#include")) continue;
       const size_t open = line.find_first_of("<\"");
+      if (open == line.npos) continue;  // FreeType names its headers by macros.
       const size_t close = line.find_first_of(">\"", open + 1);
       includes.push_back({path.lexically_relative(root), line.substr(open + 1, close - open - 1),
                           line.at(open) == '<'});
@@ -75,7 +76,8 @@ std::string LibraryOf(const std::string& header) {
                                                                {"hb", "HarfBuzz"},
                                                                {"yaml-cpp/", "yaml-cpp"},
                                                                {"spdlog/", "spdlog"},
-                                                               {"curl/", "libcurl"}, {"zstd", "Zstandard"}};
+                                                               {"curl/", "libcurl"},
+                                                               {"zstd", "Zstandard"}};
   for (const auto& [prefix, library] : kPrefixes) {
     if (header.starts_with(prefix)) return library;
   }

@@ -6,6 +6,7 @@
 #include "bake/preview.h"
 #include "engine/content/file.h"
 #include "engine/content/image.h"
+#include "engine/download/catalogue.h"
 
 namespace kk::bake {
 namespace {
@@ -14,6 +15,7 @@ struct Options {
   fs::path root, input, output;
   fs::path cache = Cache::DefaultFolder();
   std::vector<fs::path> folders;
+  std::string group;
   int width = 600;
   bool icons = false;
 
@@ -57,6 +59,14 @@ int Main(int argc, char** argv) {
   CLI::App& package = AddCommand(app, "package", "Bake the game's package", options);
   AddBakeOptions(package, options);
   package.callback([&] { Bake(options, Target::Game, options.output); });
+
+  CLI::App& group = AddCommand(app, "group", "Bake a downloadable group for a server", options);
+  group.add_option("--name", options.group, "As the game asks for it")->required();
+  AddBakeOptions(group, options);
+  group.callback([&] {
+    Bake(options, Target::Group, options.output / options.group);
+    download::Publish(options.output, options.group);
+  });
 
   CLI::App& preview = AddCommand(app, "preview", "Draw a drawing whole, as a PNG", options);
   preview.add_option("drawing", options.input)->required()->check(CLI::ExistingFile);
