@@ -31,6 +31,10 @@ ReadEntry Text(std::string& value) {
   return [&value](const Node& node) { value = node.IsNull() ? "" : node.Text(); };
 }
 
+ReadEntry Flag(bool& value) {
+  return [&value](const Node& node) { value = node.Bool(); };
+}
+
 ReadEntry Url(std::string& value) {
   return [&value](const Node& node) {
     Text(value)(node);
@@ -62,7 +66,9 @@ ReadEntry Units(Settings::AdUnits& units) {
 void Settings::Overlay(const std::string& path) {
   const ReadEntry read = Section({
       {"platform", Kind(platform)},
-      {"development", [this](const Node& node) { development = node.Bool(); }},
+      {"development", Flag(development)},
+      {"cheatForMarketing", Flag(cheatForMarketing)},
+      {"cheatAds", Flag(cheatAds)},
       {"adUnits", Units(adUnits)},
       {"testAdUnits", Units(testAdUnits)},
       {"mediation", Section({{"sdkKey", Text(mediation.sdkKey)},

@@ -21,6 +21,7 @@ struct Settings {
 
   PlatformKind platform = PlatformKind::Desktop;
   bool development = false;
+  bool cheatForMarketing = false, cheatAds = false;
   AdUnits adUnits;
   AdUnits testAdUnits;
   Mediation mediation;
