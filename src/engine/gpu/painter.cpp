@@ -28,10 +28,7 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& items) {
 // Masks are textures, not stencils, so that their edges are as smooth as their sprites'.
 class MaskTarget {
  public:
-  MaskTarget() {
-    glGenTextures(1, &texture_);
-    glGenFramebuffers(1, &framebuffer_);
-  }
+  MaskTarget() { glGenFramebuffers(1, &framebuffer_); }
   MaskTarget(const MaskTarget&) = delete;
   MaskTarget& operator=(const MaskTarget&) = delete;
   ~MaskTarget() {
@@ -43,8 +40,8 @@ class MaskTarget {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (size_ != std::pair(width, height)) {
       size_ = {width, height};
-      glBindTexture(GL_TEXTURE_2D, texture_);
-      UploadTexture({width, height}, false, false);
+      glDeleteTextures(1, &texture_);
+      texture_ = MakeTexture({width, height});
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
     }
     glClearColor(0, 0, 0, 0);
@@ -97,7 +94,7 @@ struct Painter::State {
 
   void Apply(const DrawState& state, Vec2 origin) {
     programs.Use(state, origin);
-    if (state.texture) textures.Bind(state.texture);
+    if (state.texture) textures.Bind(state.texture, state.evenMipmap);
     if (state.mask != DrawState::kNoMask) masks.at(state.mask).BindForReading();
     Switch(GL_BLEND, !state.opaque);
     Switch(GL_DEPTH_TEST, state.depth != DrawState::Depth::Ignore);

@@ -10,7 +10,7 @@ layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
 out vec2 uv;
-out vec4 tint;
+TINT out vec4 tint;
 
 void main() {
   gl_Position = position;
@@ -25,17 +25,15 @@ uniform vec2 maskOrigin;
 uniform float outsideMask;
 uniform vec3 ramp;
 in vec2 uv;
-in vec4 tint;
+TINT in vec4 tint;
 out vec4 color;
 
-// Stays with the finer mipmap until the coarser one needs almost no enlarging.
-const float kMipmapBias = -0.4;
 const float kShineStrength = 0.75;
 
 void main() {
   color = tint;
 #if TEXTURED
-  color *= texture(picture, uv, kMipmapBias);
+  color *= texture(picture, uv, MIPMAP_BIAS);
 #endif
   float t = dot(ramp, vec3(uv, 1.0));
 #if SHINE
@@ -79,11 +77,17 @@ Programs::~Programs() {
 }
 
 Programs::Program Programs::Build(const Features& features) {
-  const auto [textured, masked, effect] = features;
-  const std::string defines = fmt::format(
-      "#define TEXTURED {:d}\n#define MASKED {:d}\n#define SHINE {:d}\n#define CUT {:d}\n",
-      textured, masked, effect == DrawState::Effect::Shine, effect == DrawState::Effect::Cut);
-  const GLuint id = LinkProgram(kVertexShader, defines + kFragmentShader);
+  std::string defines;
+  const auto define = [&](const char* name, auto value) {
+    defines += fmt::format("#define {} {}\n", name, value);
+  };
+  define("TINT", features.even ? "flat" : "smooth");
+  define("MIPMAP_BIAS", DrawState::kMipmapBias);
+  define("TEXTURED", int{features.textured});
+  define("MASKED", int{features.masked});
+  define("SHINE", int{features.effect == DrawState::Effect::Shine});
+  define("CUT", int{features.effect == DrawState::Effect::Cut});
+  const GLuint id = LinkProgram(defines + kVertexShader, defines + kFragmentShader);
   glUseProgram(id);
   glUniform1i(glGetUniformLocation(id, "picture"), kPictureUnit);
   glUniform1i(glGetUniformLocation(id, "mask"), kMaskUnit);
@@ -92,7 +96,8 @@ Programs::Program Programs::Build(const Features& features) {
 }
 
 void Programs::Use(const DrawState& state, Vec2 origin) {
-  const Features features{state.texture != nullptr, state.mask != DrawState::kNoMask, state.effect};
+  const Features features{state.texture != nullptr, state.evenMipmap.has_value(),
+                          state.mask != DrawState::kNoMask, state.effect};
   if (!programs_.contains(features)) programs_.emplace(features, Build(features));
   const Program& program = programs_.at(features);
   glUseProgram(program.id);

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <string>
-#include <tuple>
 
 #include "engine/render/draw_list.h"
 
@@ -29,7 +28,12 @@ class Programs {
   void Use(const DrawState& state, Vec2 origin);
 
  private:
-  using Features = std::tuple<bool, bool, DrawState::Effect>;  // textured, masked, effect
+  struct Features {
+    bool textured, even, masked;
+    DrawState::Effect effect;
+
+    auto operator<=>(const Features&) const = default;
+  };
   struct Program {
     GLuint id;
     GLint ramp, maskOrigin, outsideMask;

@@ -1,20 +1,22 @@
 #include "engine/gpu/texture_cache.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/render/draw_list.h"
 
 namespace kk::gpu {
 namespace {
 
 constexpr size_t kIdleBudget = 32 << 20;  // bytes kept for textures that may come back
-constexpr GLint kCoarsestMipmap = 3;      // Beyond it, neighbours in an atlas would run together.
 
 std::shared_ptr<const Bitmap> PixelsOf(const Texture& texture) {
   try {
     const auto bitmap = texture.pixels ? texture.pixels() : nullptr;
-    if (!bitmap || bitmap->pixels.size() != size_t{4} * bitmap->width * bitmap->height) {
+    if (!bitmap || bitmap->pixels.empty() ||
+        bitmap->pixels.size() != size_t{4} * bitmap->width * bitmap->height) {
       Fail("its pixels are missing");
     }
     return bitmap;
@@ -26,36 +28,47 @@ std::shared_ptr<const Bitmap> PixelsOf(const Texture& texture) {
 
 }  // namespace
 
-void UploadTexture(const Bitmap& bitmap, bool repeats, bool mipmaps) {
+GLuint MakeTexture(const Bitmap& bitmap, bool repeats, int coarsestMipmap) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps ? kCoarsestMipmap : 0);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexStorage2D(GL_TEXTURE_2D, coarsestMipmap + 1, GL_RGBA8, bitmap.width, bitmap.height);
+  if (bitmap.pixels.empty()) return texture;
+
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.pixels.data());
+  if (coarsestMipmap > 0) glGenerateMipmap(GL_TEXTURE_2D);
+  return texture;
 }
 
 TextureCache::~TextureCache() {
   while (!entries_.empty()) Free(entries_.begin());
 }
 
-void TextureCache::Bind(const std::shared_ptr<const Texture>& texture) {
-  const auto [found, added] = entries_.try_emplace(texture);
-  Entry& entry = found->second;
-  if (added) glGenTextures(1, &entry.id);
-  glBindTexture(GL_TEXTURE_2D, entry.id);
+void TextureCache::Bind(const std::shared_ptr<const Texture>& texture, std::optional<int> mipmap) {
+  Entry& entry = entries_[texture];
+  if (entry.id == 0 || entry.revision != texture->revision) Upload(*texture, entry);
   entry.lastFrame = frame_;
-  if (!added && entry.revision == texture->revision) return;
+  glBindTexture(GL_TEXTURE_2D, entry.id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL,
+                  std::min(mipmap.value_or(0), entry.coarsestMipmap));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmap || entry.coarsestMipmap == 0 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+}
 
+void TextureCache::Upload(const Texture& texture, Entry& entry) {
+  const auto bitmap = PixelsOf(texture);
+  const int halvings = std::bit_width<unsigned>(std::max(bitmap->width, bitmap->height)) - 1;
   // A texture that has changed once will change again, so mipmaps would be wasted on it.
-  const bool mipmaps = texture->revision == 0;
-  const auto bitmap = PixelsOf(*texture);
-  UploadTexture(*bitmap, texture->repeats, mipmaps);
-  entry.revision = texture->revision;
-  entry.bytes = bitmap->pixels.size() * (mipmaps ? 4 : 3) / 3;
+  entry.coarsestMipmap = texture.revision == 0 ? std::min(halvings, DrawState::kCoarsestMipmap) : 0;
+  entry.revision = texture.revision;
+  entry.bytes = bitmap->pixels.size() * (entry.coarsestMipmap > 0 ? 4 : 3) / 3;
+  glDeleteTextures(1, &entry.id);
+  entry.id = MakeTexture(*bitmap, texture.repeats, entry.coarsestMipmap);
 }
 
 void TextureCache::EndFrame() {

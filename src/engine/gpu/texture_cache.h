@@ -4,13 +4,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/content/assets.h"
 
 namespace kk::gpu {
 
-// Fills the bound texture and sets how it is sampled.
-void UploadTexture(const Bitmap& bitmap, bool repeats, bool mipmaps);
+// A new, bound, bilinear texture; undefined inside when the bitmap has only a size.
+GLuint MakeTexture(const Bitmap& bitmap, bool repeats = false, int coarsestMipmap = 0);
 
 // The GPU's copies of the textures that are being drawn.
 class TextureCache {
@@ -21,7 +22,8 @@ class TextureCache {
   ~TextureCache();
 
   // Uploads it when it is new or has changed. One that cannot be read is logged, and drawn clear.
-  void Bind(const std::shared_ptr<const Texture>& texture);
+  // Without a `mipmap`, each pixel picks its own.
+  void Bind(const std::shared_ptr<const Texture>& texture, std::optional<int> mipmap);
 
   // Frees what no longer exists, and the longest unused beyond a budget.
   void EndFrame();
@@ -32,11 +34,13 @@ class TextureCache {
   struct Entry {
     GLuint id = 0;
     uint32_t revision = 0;
+    int coarsestMipmap = 0;
     size_t bytes = 0;
     uint64_t lastFrame = 0;
   };
   using Entries = std::map<std::weak_ptr<const Texture>, Entry, std::owner_less<>>;
 
+  static void Upload(const Texture& texture, Entry& entry);
   Entries::iterator Free(Entries::iterator entry);
 
   Entries entries_;

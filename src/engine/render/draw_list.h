@@ -32,10 +32,16 @@ struct DrawState {
   };
   enum class Depth : uint8_t { Ignore, Test, TestAndWrite };
   static constexpr int kNoMask = -1;
+  // Beyond it, neighbours in an atlas would run together.
+  static constexpr int kCoarsestMipmap = 3;
+  // Stays with the finer mipmap until the coarser one needs almost no enlarging.
+  static constexpr float kMipmapBias = -0.4f;
 
   std::shared_ptr<const Texture> texture;  // null for plain colour
   uint32_t revision = 0;                   // the texture's, so that repainting it changes the frame
   bool opaque = false;                     // needs no blending
+  // Set for triangles of one colour each that all want this mipmap. They are much cheaper to fill.
+  std::optional<int> evenMipmap;
   Depth depth = Depth::Ignore;
   Effect effect = Effect::None;
   Vec3 ramp;

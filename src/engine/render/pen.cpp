@@ -78,6 +78,7 @@ void Pen::BeginTexture(const std::shared_ptr<const Texture>& texture, const Rect
   if (state_.texture != texture) state_.texture = texture;
   state_.revision = texture ? texture->revision : 0;
   state_.opaque = opaque;
+  state_.evenMipmap.reset();
   ApplyEffect(material_, uv, state_);
 }
 

@@ -80,11 +80,10 @@ std::vector<Node> NodesOf(const Pen& pen, std::span<const LinePoint> points) {
     if (center.position.w <= 0 || !IsFinite(pixel)) continue;
     if (!nodes.empty() && Distance(nodes.back().pixel, pixel) < kShortestStep) continue;
 
-    // The two fringes add up to one pixel, so a thinner line is drawn fainter.
+    // The two fringes add up to one pixel, which is as thin as a line gets.
     const float width = point.width * pen.PixelsPerUnit(center);
-    const Color color = point.color.WithAlpha(point.color.a * Clamp01(width));
-    nodes.push_back({pen.Project({point.position, {point.u, 1}, color}),
-                     pen.Project({point.position, {point.u, 0}, color}), pixel,
+    nodes.push_back({pen.Project({point.position, {point.u, 1}, point.color}),
+                     pen.Project({point.position, {point.u, 0}, point.color}), pixel,
                      std::max(width - 1, 0.f) / 2});
   }
   return nodes;

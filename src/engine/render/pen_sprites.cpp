@@ -71,6 +71,23 @@ bool IsOffScreen(const std::array<DrawVertex, 4>& quad) {
   return false;
 }
 
+// For a quad that shows that many texels; empty when it leans away from the viewer.
+std::optional<int> EvenMipmap(const std::array<DrawVertex, 4>& quad, Vec2 texels, Vec2 screen) {
+  const Vec4 &origin = quad[0].position, &right = quad[1].position, &up = quad[3].position;
+  if (right.w != origin.w || up.w != origin.w) return std::nullopt;
+  const Vec2 toPixels = screen / (2 * origin.w);
+  const float squaredShrink =
+      std::max(texels.x * texels.x / SqrLength(Vec2(right - origin) * toPixels),
+               texels.y * texels.y / SqrLength(Vec2(up - origin) * toPixels));
+  static const float kFirstStep = std::exp2(2 * (0.5f - DrawState::kMipmapBias));
+  int level = 0;
+  for (float step = kFirstStep; squaredShrink > step && level < DrawState::kCoarsestMipmap;
+       step *= 4) {
+    ++level;
+  }
+  return level;
+}
+
 }  // namespace
 
 void Pen::Quad(const Sprite& sprite, const Rect& area, Color color) {
@@ -132,9 +149,20 @@ void Pen::Grid(const Sprite& sprite, const Rect& area, Color color, float scale,
 
 void Pen::Patch(const Rect& area, const Rect& uv, Color color) {
   if (color.a <= 0) return;
-  const auto c = Corners(area, uv, color);
-  const std::array quad{Project(c[0]), Project(c[1]), Project(c[2]), Project(c[3])};
-  if (!IsOffScreen(quad)) EmitQuad(quad[0], quad[1], quad[2], quad[3]);
+  // Most of a frame passes through here, so only one corner is projected in full.
+  const DrawVertex first = Project({Vec3(area.Min(), 0), uv.Min(), color});
+  const Vec4 right = localToClip_[0] * area.width, up = localToClip_[1] * area.height;
+  const Vec2 across(uv.width * uv_.width, 0), upwards(0, -uv.height * uv_.height);
+  const std::array<DrawVertex, 4> quad{
+      {first,
+       {first.position + right, first.uv + across, first.color},
+       {first.position + right + up, first.uv + across + upwards, first.color},
+       {first.position + up, first.uv + upwards, first.color}}};
+  if (IsOffScreen(quad)) return;
+  const Texture* texture = state_.texture.get();
+  const Vec2 texels = texture ? Vec2(texture->width, texture->height) : Vec2();
+  state_.evenMipmap = EvenMipmap(quad, (quad[2].uv - quad[0].uv) * texels, Size());
+  EmitQuad(quad[0], quad[1], quad[2], quad[3]);
 }
 
 }  // namespace kk

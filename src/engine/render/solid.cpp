@@ -21,7 +21,8 @@ constexpr Color kShadow = colors::kInk.WithAlpha(0.2f);
 constexpr float kPenumbra = 0.07f;        // world units
 constexpr float kLift = 0.004f;           // world units between a surface and what lies on it
 constexpr float kSmoothingPixels = 1.5f;  // the edge line of a solid without an outline
-constexpr float kOutlineReach = 4;        // in widths: how far it is drawn in front of the edge
+// In its own widths: how far the line stands in front of the edge, and outside it.
+constexpr float kOutlineReach = 6, kOutlineOutset = 0.25f;
 
 Color Light(Vec3 normal, Vec3 toLight) {
   return Lerp(kShade, colors::kWhite, InverseLerp(kDarkest, kBrightest, Dot(normal, toLight)));
@@ -44,6 +45,11 @@ struct Side {
     area = Rect::FromCenter({}, glm::abs(Vec2(Dot(right, size), Dot(up, size))));
   }
 
+  float LightCaught(Vec3 toLight) const {
+    const float scale = Length(Cross(Vec3(toWorld[0]), Vec3(toWorld[1])));
+    return Dot(normal, toLight) * area.width * area.height * scale;
+  }
+
   Mat4 toWorld;
   Vec3 normal;  // in the world
   Rect area;
@@ -61,7 +67,8 @@ class Body {
     triangles_ = std::move(surface.triangles);
     for (const SurfacePoint& point : surface.points) {
       points_.push_back(TransformPoint(matrix, solid.center + point.position));
-      colors_.push_back(solid.color * Light(Normalized(turn * point.normal), toLight_));
+      normals_.push_back(Normalized(turn * point.normal));
+      colors_.push_back(solid.color * Light(normals_.back(), toLight_));
     }
   }
 
@@ -99,8 +106,9 @@ class Body {
     std::vector<LinePoint> loop;
     for (const size_t i : Silhouette(pen, points_)) {
       const float width = pixels / pen.PixelsPerUnit(pen.Project({points_[i]}));
-      loop.push_back({points_[i] + ToViewer(points_[i]) * width * kOutlineReach, width,
-                      inked ? ink : colors_[i] * solid_.material.color});
+      const Vec3 shift = ToViewer(points_[i]) * kOutlineReach + normals_[i] * kOutlineOutset;
+      loop.push_back(
+          {points_[i] + shift * width, width, inked ? ink : colors_[i] * solid_.material.color});
     }
     if (loop.empty()) return;
     loop.push_back(loop.front());
@@ -149,7 +157,7 @@ class Body {
     if (IsPlane()) return best;
     for (int face = 0; face <= static_cast<int>(SolidFace::Back); ++face) {
       const Side side(solid_, static_cast<SolidFace>(face), 2 * kLift);
-      if (Dot(side.normal, toLight_) > Dot(best.normal, toLight_)) best = side;
+      if (side.LightCaught(toLight_) > best.LightCaught(toLight_)) best = side;
     }
     return best;
   }
@@ -195,7 +203,7 @@ class Body {
   const Camera& camera_;
   Vec3 toLight_;
   bool mirrored_;
-  std::vector<Vec3> points_;
+  std::vector<Vec3> points_, normals_;
   std::vector<Color> colors_;
   std::vector<uint32_t> triangles_;
 };

@@ -28,7 +28,7 @@ class Solid : public Renderer {
   std::vector<SolidFace> faces{SolidFace::Front};
 
   bool castsShadow = true;
-  bool receivesShadows = false;  // on the side of its box that is most turned to the light
+  bool receivesShadows = false;  // on the side of its box that catches the most light
 
   Rect LocalBounds() const override;
   void Draw(Pen& pen) const override;  // alone, as the main camera sees it

@@ -136,14 +136,20 @@ World::Scene World::Build(const Document& document) {
 void World::Check(const Document& document) { Build(document); }
 
 void World::LoadNow(const Document& document, LoadMode mode) {
-  Scene scene = Build(document);  // If this throws, the old scenes stay.
+  // A camera fits itself to the aspect while its fields are read.
+  const float oldAspect = aspect_;
+  if (mode == LoadMode::Single) aspect_ = nextAspect_;
+  Scene scene;
+  try {
+    scene = Build(document);
+  } catch (...) {
+    aspect_ = oldAspect;  // The old scenes stay.
+    throw;
+  }
   Object& root = *scene.objects;
 
   std::vector<Scene> old;
-  if (mode == LoadMode::Single) {
-    old.swap(scenes_);
-    aspect_ = nextAspect_;
-  }
+  if (mode == LoadMode::Single) old.swap(scenes_);
   scenes_.push_back(std::move(scene));
   for (Scene& each : old) Unload(each);
 
