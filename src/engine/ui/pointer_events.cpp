@@ -25,8 +25,18 @@ Ref<Object> ListenerFor(Ref<Object> object) {
   return {};
 }
 
+Ref<Object> ColliderObjectAt(Vec2 point) {
+  LayerMask layers;
+  World::ForEachRunning<Physics2DRaycaster>(
+      [&](const Physics2DRaycaster& raycaster) { layers = layers | raycaster.eventMask; });
+  const Ref<Camera> camera = Camera::Main();
+  if (layers == LayerMask{} || !camera) return {};
+  const auto collider = physics2d::OverlapPoint(camera->ScreenToWorld(point), layers);
+  return collider ? collider->object() : nullptr;
+}
+
 // Follows one press from the thing it lands on to its release.
-class PointerRouter : public System {
+class InterfacePointer : public System {
  public:
   void Run(Phase phase) override {
     if (phase != Phase::Interface) return;
@@ -38,7 +48,7 @@ class PointerRouter : public System {
     if (!moved && !button.pressed && !button.released) return;
 
     const Ref<Object> graphic = ui::HitTest(event_.position);
-    const Ref<Object> under = graphic;
+    const Ref<Object> under = graphic ? graphic : ColliderObjectAt(event_.position);
     Hover(ListenerFor<HoverListener>(under));
     if (input::PointerPressed()) {
       if (graphic) input::TakePointer();
@@ -108,7 +118,7 @@ class PointerRouter : public System {
 KK_CLASS(GraphicRaycaster, Component);
 KK_CLASS(Physics2DRaycaster, Component, eventMask);
 
-void GraphicRaycaster::OnCreate() { World::Get<PointerRouter>(); }
-void Physics2DRaycaster::OnCreate() { World::Get<PointerRouter>(); }
+void GraphicRaycaster::OnCreate() { World::Get<InterfacePointer>(); }
+void Physics2DRaycaster::OnCreate() { World::Get<InterfacePointer>(); }
 
 }  // namespace kk

@@ -144,5 +144,35 @@ TEST_F(ControlsTest, AListSettlesOnAPageAndItsDragIsNoClick) {
   }
 }
 
+TEST_F(ControlsTest, CollidersGetEventsWhileTheRaycasterIsOn) {
+  Load(R"(
+objects:
+  Camera: {z: -10, Camera: {}, Physics2DRaycaster: {}}
+  Bulb: {CircleCollider2D: {radius: 1}, EventTrigger: {}}
+)");
+  std::vector<EventTriggerType> heard;
+  for (const auto type : {PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick,
+                          BeginDrag, EventTriggerType::Drag, EndDrag}) {
+    Find<EventTrigger>("Bulb")
+        ->triggers.emplace_back(type, Event<PointerEvent>{})
+        .callback.Add([&heard, type](PointerEvent) { heard.push_back(type); });
+  }
+
+  PressScreen(kMiddle);
+  EXPECT_TRUE(input::PointerHeld());
+  Release();
+  EXPECT_THAT(std::exchange(heard, {}),
+              testing::ElementsAre(PointerEnter, PointerDown, PointerUp, PointerClick));
+
+  Drag(kMiddle, {400, 0}, 1);
+  EXPECT_THAT(std::exchange(heard, {}),
+              testing::ElementsAre(PointerDown, PointerExit, BeginDrag, EventTriggerType::Drag,
+                                   PointerUp, EndDrag));
+
+  Find<Physics2DRaycaster>("Camera")->SetEnabled(false);
+  Click(kMiddle);
+  EXPECT_THAT(heard, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace kk
