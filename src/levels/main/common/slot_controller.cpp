@@ -1,0 +1,95 @@
+#include "levels/main/common/slot_controller.h"
+
+#include <map>
+#include <typeindex>
+
+#include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/describe.h"
+
+namespace kk {
+namespace {
+
+constexpr float kAboveBannerY = -3.8f;
+
+}  // namespace
+
+KK_CLASS(PieceFlag, Component, IsCorrect);
+KK_CLASS(SlotController, Component, dropDistance, sizeInit, sizeIncrease, spriteRenderer, minLayer,
+         MouseDown, MouseDrag, MouseUp);
+
+float RandomTilt() { return static_cast<float>(Random().Range(-10, 10)); }
+
+Vec3 SlotController::GetMouseWorldPos() { return PointerWorldPosition(); }
+
+int& SlotController::maxLayer() {
+  static std::map<std::type_index, int> byClass;
+  return byClass[typeid(*this)];
+}
+
+void SlotController::OnStart() { maxLayer() = style_.firstLayer; }
+
+void SlotController::MouseDown() {
+  if (Blocked()) return;
+
+  haptics::Play(style_.haptic);
+  OnPick();
+  Piece()->Translate(Lift());
+  mOffset = Piece()->Position() - GetMouseWorldPos();
+  spriteRenderer->sortingOrder = ++maxLayer();
+  if (style_.liesTilted) TurnTo(0);
+  tween::Scale(Piece(), sizeIncrease, kMoveSeconds).Ease(style_.ease);
+}
+
+void SlotController::MouseDrag() {
+  if (!Blocked()) Follow(GetMouseWorldPos() + mOffset);
+}
+
+void SlotController::MouseUp() {
+  if (Blocked()) return;
+
+  haptics::Play(style_.haptic);
+  OnDrop();
+  tween::Scale(Piece(), sizeInit, kMoveSeconds).Ease(style_.ease);
+  TryToPlace();
+}
+
+void SlotController::Follow(Vec3 wanted) { Piece()->SetPosition(Limited(wanted)); }
+
+void SlotController::TryToPlace() {
+  if (IsNear(Slot())) return Place(Slot()->Position());
+  Flag()->IsCorrect = false;
+  OnMiss();
+}
+
+void SlotController::Place(Vec3 position) {
+  const Tween snap = tween::Move(Piece(), position, kMoveSeconds).Ease(style_.ease);
+  Flag()->IsCorrect = true;
+  spriteRenderer->sortingOrder = minLayer;
+  if (style_.liesTilted) TurnTo(0);
+  OnHit(snap);
+}
+
+void SlotController::OnMiss() {
+  spriteRenderer->sortingOrder = maxLayer();
+  if (style_.liesTilted) TurnTo(LooseAngle());
+}
+
+bool SlotController::IsNear(Ref<Object> slot) const {
+  return Distance2D(Piece()->Position(), slot->Position()) < dropDistance;
+}
+
+Vec3 SlotController::Limited(Vec3 position) const {
+  if (style_.limits == Limits::None) return position;
+  Rect area = Camera::Main()->ViewRect();
+  if (style_.limits == Limits::AboveBanner) {
+    area = Rect::FromCorners({area.x, kAboveBannerY}, area.Max());
+  }
+  return Vec3(area.Clamp(Vec2(position)), position.z);
+}
+
+void SlotController::TurnTo(float degrees) {
+  tween::RotateZ(Piece(), degrees, kMoveSeconds).Ease(style_.ease);
+}
+
+}  // namespace kk

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "playtest/report.h"
+
+namespace kk::playtest {
+
+Report Solve(const Run& run);   // The solver must win.
+Report Idle(const Run& run);    // With no input, the level must not be won.
+Report Monkey(const Run& run);  // After random input, the solver must still win.
+Report Bench(const Run& run);   // Solve, drawn and timed.
+
+}  // namespace kk::playtest
