@@ -53,6 +53,7 @@ class UIFormGame : public UIFormBase {
  private:
   Routine OfferSkip();
   void RefreshAdFreeOffer();
+  Routine ShowOfferPicture(std::string key);
   void FadeWinPart(std::string_view name, float alpha);
 
   int count_ = 0;  // presses of the hidden toggle
