@@ -10,6 +10,8 @@ namespace kk {
 // A level that overrides one of the steps calls the base version first.
 class LevelBase : public Component {
  public:
+  static constexpr int kFrameRate = 60;  // Many levels count in frames.
+
   // The current level. It is missing in a level that replaces OnCreate, so code outside the levels
   // uses FindFirst<LevelBase>().
   static inline Ref<LevelBase> instance;

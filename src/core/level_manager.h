@@ -54,7 +54,6 @@ class LevelManager : public Component {
  private:
   void OnSceneLoaded(const std::string& scene);
   Routine LoadLevelAsync(int level);
-  Routine LoadSpecialLevelAsync(int level);
   std::string SceneOf(int level) const;
   void BeginAttempt();
   void FinishAttempt(int level, int& completions, const char* mode);

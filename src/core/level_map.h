@@ -15,7 +15,7 @@ using LevelMap = std::map<std::string, std::string>;
 std::string DefaultLevelMapText();
 
 // Nothing for the JSON null. Throws at anything else that is not an object of plain values.
-std::optional<LevelMap> ParseLevelMap(std::string_view json);
+std::optional<LevelMap> ParseLevelMap(std::string_view text);
 
 // Nothing unless the text is one decimal integer of 32 bits; blanks around it are allowed.
 std::optional<int> ParseDecimal(std::string_view text);
@@ -24,5 +24,8 @@ std::optional<int> ParseDecimal(std::string_view text);
 inline constexpr const char* kGameScreenScene = "Level";
 std::string LevelSceneName(int sceneNumber);
 std::string SpecialLevelSceneName(int level);
+// The reverse; nothing for any other scene.
+std::optional<int> LevelSceneNumber(std::string_view scene);
+std::optional<int> SpecialLevelNumber(std::string_view scene);
 
 }  // namespace kk

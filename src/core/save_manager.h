@@ -33,7 +33,7 @@ class SaveManager : public Component {
 
  protected:
   void OnCreate() override;
-  void OnStart() override { Load(); }
+  void OnStart() override;
   void OnDestroy() override;
 
  private:

@@ -16,7 +16,7 @@ class UILoading : public Component {
 
   Ref<Image> circleImage;
   float progress = 0;
-  Ref<Text> loadingText;  // disabled in the scene, like the LoadingDots beside it
+  Ref<Text> loadingText;  // disabled in the scene, like the TextAnimation beside it
   bool isDone = false;
   float duration = 4;  // seconds to fill the ring
   SceneLoadHandle asyncOperation;
