@@ -111,12 +111,12 @@ void QxAttachExistance::Switch(bool on) {
 KK_CLASS(KeepPosition, Component, local, ResetPosition);
 
 void KeepPosition::OnEnable() {
-  initialPosition_ = object()->Position();
-  initialLocalPosition_ = object()->LocalPosition();
+  initialPosition = object()->Position();
+  initialLocalPosition = object()->LocalPosition();
 }
 
 void KeepPosition::ResetPosition() {
-  Place(object(), local ? initialLocalPosition_ : initialPosition_, local);
+  Place(object(), local ? initialLocalPosition : initialPosition, local);
 }
 
 KK_CLASS(KeepRotation, Component, rotation);

@@ -63,7 +63,7 @@ class KeepPosition : public Component {
   void OnUpdate() override { ResetPosition(); }
 
  private:
-  Vec3 initialPosition_, initialLocalPosition_;
+  Vec3 initialPosition, initialLocalPosition;
 };
 
 // Holds a rotation in the world.

@@ -39,9 +39,6 @@ class CameraMatchWorldBound : public Component, public GuideDrawer {
  protected:
   void OnStart() override { AdjustCamera(); }
   void OnDrawGuides() override;
-
- private:
-  Vec2 HalfQuad() const { return Vec2(quadTransform->LocalScale()) / 2.f; }
 };
 
 // Keeps the object at a distance from one edge of an orthographic camera's view.

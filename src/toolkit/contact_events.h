@@ -28,7 +28,7 @@ class CollisionEventHandler2D : public Component, public ContactListener2D {
  private:
   Routine _OnStart();
 
-  bool isEnabled_ = true;
+  bool isEnabled = true;
 };
 
 // Destroys, or lets fall, the objects of one name that its trigger meets.
@@ -42,11 +42,11 @@ class DestroyOnTriggerDownward : public Component, public ContactListener2D {
 
  protected:
   void OnStart() override { OnUpdate(); }
-  void OnUpdate() override { previousPosition_ = object()->Position(); }
+  void OnUpdate() override { previousPosition = object()->Position(); }
   void OnTriggerEnter(Ref<Collider2D> other) override;
 
  private:
-  Vec3 previousPosition_;
+  Vec3 previousPosition;
 };
 
 namespace QxUtils {

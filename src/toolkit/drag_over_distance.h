@@ -46,8 +46,8 @@ class DragObjectOverDistanceAction : public DragObject2D {
   void LetGo();
   void PulseTo(float scale, float seconds);
 
-  bool isTrueDragInvoked_ = false;
-  Vec2 lastMousePosition_;  // the throw's velocity, along the last movement
+  bool isTrueDragInvoked = false;
+  Vec2 lastMousePosition;  // the throw's velocity, along the last movement
 };
 
 // Adds a drag sound and a vibration that follow the speed. The scene keeps the source looping.
@@ -72,10 +72,10 @@ class DragObjectOverDistanceWithSound : public DragObjectOverDistanceAction {
   void FollowVolume(float speedVolume);
   Routine Vibrate();
 
-  float vibrationIntensity_ = 0.1f;
-  float lastVibrationTime_ = 0;
-  float targetVolume_ = 0;
-  RoutineHandle corVibrate_;
+  float vibrationIntensity = 0.1f;
+  float lastVibrationTime = 0;
+  float targetVolume = 0;
+  RoutineHandle corVibrate;
 };
 
 }  // namespace kk

@@ -21,7 +21,7 @@ class PaperPeeler2D : public Component, public PointerListener {
   void OnUpdate() override;
 
  private:
-  Vec2 peelStartPos_;  // in screen pixels
+  Vec2 peelStartPos;  // in screen pixels
 };
 
 }  // namespace kk

@@ -16,13 +16,13 @@ class RotateOnPath : public Component {
   float rotationThreshold = 1;  // how far from the path the follower may be
 
  protected:
-  void OnCreate() override { pathCollider_ = Get<EdgeCollider2D>(); }
+  void OnCreate() override { pathCollider = Get<EdgeCollider2D>(); }
   void OnUpdate() override;
 
  private:
   std::optional<float> TargetAngle() const;  // none where the path has no direction
 
-  Ref<EdgeCollider2D> pathCollider_;
+  Ref<EdgeCollider2D> pathCollider;
 };
 
 }  // namespace kk

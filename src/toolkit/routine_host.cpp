@@ -35,17 +35,17 @@ bool QxCoroutineHost::StopCor(const RoutineHandle& cor) {
 
 void QxCoroutineHost::AddToLateUpdate(const Action& action, bool unique) {
   if (unique) RemoveFromLateUpdate(action);
-  if (action) instance()->onLateUpdate_.push_back(action);
+  if (action) instance()->onLateUpdate.push_back(action);
 }
 
 void QxCoroutineHost::RemoveFromLateUpdate(const Action& action) {
-  std::vector<Action>& actions = instance()->onLateUpdate_;
+  std::vector<Action>& actions = instance()->onLateUpdate;
   const auto last = std::find(actions.rbegin(), actions.rend(), action);
   if (last != actions.rend()) actions.erase(std::prev(last.base()));
 }
 
 void QxCoroutineHost::OnLateUpdate() {
-  const std::vector<Action> snapshot = onLateUpdate_;
+  const std::vector<Action> snapshot = onLateUpdate;
   for (const Action& action : snapshot) (*action)();
 }
 

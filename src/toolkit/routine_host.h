@@ -30,7 +30,7 @@ class QxCoroutineHost : public Component {
   void OnLateUpdate() override;
 
  private:
-  std::vector<Action> onLateUpdate_;
+  std::vector<Action> onLateUpdate;
 };
 
 }  // namespace kk

@@ -63,11 +63,11 @@ class QxWaterContainer2D : public Component {
   void TurnTowardPourAngle();
   void StartFlow();
 
-  float containerDiagonal_ = 0;  // half of it
-  Vec3 oriPos_;
-  float rotateSpeed_ = 0;  // degrees a second
-  Ref<QxWaterContainer2D> receiveContainer_;
-  Ref<QxWaterFlow2D> currentWaterFlow_;
+  float containerDiagonal = 0;  // half of it
+  Vec3 oriPos;
+  float rotateSpeed = 0;  // degrees a second
+  Ref<QxWaterContainer2D> receiveContainer;
+  Ref<QxWaterFlow2D> currentWaterFlow;
 };
 
 // A falling stream. Its head falls to the target's surface and fills it; its tail hangs at the
@@ -81,10 +81,10 @@ class QxWaterFlow2D : public Component {
   Ref<Object> flowTail, flowHead;
   float transferSpeed = 1;  // litres a second
 
-  float WaterAmount() const { return waterAmount_; }  // in flight
+  float WaterAmount() const { return waterAmount; }  // in flight
   void SetWaterAmount(float amount);
 
-  void OnStopPouring() { isPouring_ = false; }
+  void OnStopPouring() { isPouring = false; }
   void DrawFlow();
 
  protected:
@@ -97,9 +97,9 @@ class QxWaterFlow2D : public Component {
   float Portion(float available) const;  // what moves in this frame
   float TargetSurface() const { return targetContainer->water->Position().y; }
 
-  float waterAmount_ = 0;
-  bool isMerging_ = false;
-  bool isPouring_ = true;
+  float waterAmount = 0;
+  bool isMerging = false;
+  bool isPouring = true;
 };
 
 // Keeps the liquid that a Fill material draws level while its object tilts.

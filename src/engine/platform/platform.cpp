@@ -1,5 +1,7 @@
 #include "engine/platform/platform.h"
 
+#include <unistd.h>
+
 #include <random>
 
 #include "engine/base/log.h"
@@ -68,6 +70,13 @@ void SetCursor(Cursor cursor) {
 bool Host::OpenLink(const std::string& url) {
   lastLink = url;
   return true;
+}
+
+void Host::SetConsoleTitle(const std::string& title) {
+  // A control character would end the title, and the terminal would obey what follows.
+  std::string plain = title;
+  std::erase_if(plain, [](unsigned char c) { return c < ' '; });
+  if (isatty(STDERR_FILENO)) fmt::print(stderr, "\033]0;{}\a", plain);
 }
 
 Host& CurrentHost() { return *Current().host; }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/math.h"
 #include "engine/platform/settings.h"
 
 namespace kk::platform {
@@ -45,6 +46,9 @@ class Host {
   virtual std::string Clipboard() { return clipboard_; }
   virtual void SetClipboard(const std::string& text) { clipboard_ = text; }
   virtual void SetCursor(Cursor) {}
+  virtual bool HasWindow() const { return false; }
+  virtual void SetConsoleTitle(const std::string& title);  // of the terminal, when there is one
+  virtual Quat Attitude() const { return {1, 0, 0, 0}; }   // the gyroscope's; level without one
 
   std::string lastLink;
 

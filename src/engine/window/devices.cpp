@@ -11,6 +11,8 @@ constexpr float kLongestPulse = 60;  // seconds
 
 class DesktopHost : public platform::Host {
  public:
+  bool HasWindow() const override { return true; }
+
   // SDL hands the link to the desktop's opener as one argument; no shell sees it.
   bool OpenLink(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
 
