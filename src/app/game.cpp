@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "core/direct_start.h"
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/render/guides.h"
@@ -20,7 +21,8 @@ Game::Game(const Options& options) : world_(options.seed) {
   guides::SetEnabled(platform::IsEditor());
   const std::vector<std::string> buildOrder = {"Loading", "Init", "Home"};
   scenes::SetBuildOrder(buildOrder);
-  scenes::Load(options.scene.empty() ? buildOrder.front() : options.scene);
+  scenes::Load(buildOrder.front());
+  if (!options.scene.empty() && options.scene != buildOrder.front()) StartDirectly(options.scene);
 }
 
 Game::~Game() { platform::SetAppState(platform::AppState::Quitting); }

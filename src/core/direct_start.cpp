@@ -4,6 +4,7 @@
 #include "core/level_map.h"
 #include "core/ui_loading.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 
 namespace kk {
 namespace {
@@ -37,7 +38,9 @@ Routine StartWhenReady(std::string scene) {
 }  // namespace
 
 void StartDirectly(const std::string& scene) {
-  if (!scenes::Exists(scene)) Fail("there is no scene '{}'", scene);
+  if (!scenes::Exists(scene)) {
+    throw Error(UnknownName("scene", scene, World::Current().package().DocumentNames("scene")));
+  }
   StartDetachedTask(StartWhenReady(scene));
 }
 

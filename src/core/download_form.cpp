@@ -21,7 +21,7 @@ std::string Caption(const std::string& group) {
 
 }  // namespace
 
-KK_CLASS(UIFormDownload, Component, progBarContainer, prefabProgBar, txtInfo, dialogContainer,
+KK_CLASS(UIFormDownload, UIFormBase, progBarContainer, prefabProgBar, txtInfo, dialogContainer,
          collapsedHeight, expandedHeight, ClickClose, ClickInfo);
 
 void UIFormDownload::OnCreate() {

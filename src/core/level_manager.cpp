@@ -55,6 +55,7 @@ void OnFirstCompletion(int level) {
   if (!platform::IsEditor() && tracking && tracking->userPeoperties) {
     tracking->userPeoperties->UpdateLevel(level);
   }
+  if (level == kRatingLevel && DialogCanvas::instance) DialogCanvas::instance->ShowDialogRate();
 }
 
 }  // namespace
@@ -177,6 +178,7 @@ void LevelManager::OnEndGame() {
 void LevelManager::OnEndSpecialGame() {
   int& completions = SaveManager::saveData.totalSpecialRetries[currentSpecialLevel];
   FinishAttempt(currentSpecialLevel, completions, kSpecialMode);
+  if (UIFormGame::instance) UIFormGame::instance->ShowEndGameWithoutNext();
 }
 
 void LevelManager::FinishAttempt(int level, int& completions, const char* mode) {
@@ -194,9 +196,12 @@ void LevelManager::ShowWinPanel() const {
   if (!form) return;
 
   if (currentLevel == MAX_LEVEL()) {
+    form->ShowEndGameWithoutNext();
   } else if ((HighestUnlockedLevel() - 1) % kLevelsPerSpecial != 0) {
+    form->ShowEndGame();
   } else {
     prefs::SetString(pref_keys::kAllowMove, "true");
+    form->ShowEndGameWithFakeNext();
   }
 }
 

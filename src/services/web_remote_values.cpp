@@ -5,6 +5,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/platform.h"
 #include "engine/store/prefs.h"
+#include "services/stand_in.h"
 
 namespace kk::services {
 namespace {
@@ -21,11 +22,6 @@ Json Parse(const std::string& text) {
   return Json::parse(text, keep, /*allow_exceptions=*/false);
 }
 
-template <class Callback, class... Args>
-void CallLater(Callback callback, Args... args) {
-  StartDetachedTask(CallAfter(NextFrame(), [=] { callback(args...); }));
-}
-
 }  // namespace
 
 std::unique_ptr<RemoteValues> RemoteValues::MakeStandIn() {
@@ -34,7 +30,7 @@ std::unique_ptr<RemoteValues> RemoteValues::MakeStandIn() {
 
 void WebRemoteValues::SetDefaults(Values defaults, Done done) {
   defaults_ = std::move(defaults);
-  CallLater(std::move(done));
+  Later(std::move(done));
 }
 
 void WebRemoteValues::Fetch(std::function<void(bool)> done) {
@@ -45,7 +41,7 @@ void WebRemoteValues::Fetch(std::function<void(bool)> done) {
   };
 
   const std::string& url = platform::CurrentSettings().urls.remoteValues;
-  if (url.empty()) return CallLater(answer, net::Response{.body = kNoValues});
+  if (url.empty()) return Later([answer] { answer({.body = kNoValues}); });
   net::Get(url, answer);
 }
 
@@ -66,7 +62,7 @@ void WebRemoteValues::Activate(std::function<void(bool)> done) {
     prefs::SetString(kActiveKey, *fetched_);
     prefs::Flush();
   }
-  CallLater(std::move(done), changed);
+  Later([done = std::move(done), changed] { done(changed); });
 }
 
 std::string WebRemoteValues::Text(const std::string& key) const {
