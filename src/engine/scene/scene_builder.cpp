@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kSpriteRenderer = "SpriteRenderer";
 
 bool IsComponent(const Node& entry) {
-  return std::isupper(static_cast<unsigned char>(entry.key[0]));
+  return std::isupper(static_cast<unsigned char>(entry.key[0])) ||
+         entry.key.find('.') != std::string::npos;  // A namespace may be in lower case.
 }
 
 // Spells `sprite`, `order` and `color` out as the fields of a SpriteRenderer.
