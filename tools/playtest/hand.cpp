@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/physics2d/collider.h"
+#include "engine/physics2d/queries.h"
 #include "engine/pointer/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
@@ -21,17 +21,30 @@ Vec2 OnGlass(Vec2 pixels) {
   return Rect{0, 0, Screen::Width() - 1, Screen::Height() - 1}.Clamp(pixels);
 }
 
-// Levels that pick by themselves have no pointer listeners, so there any collider counts.
+// Some levels have no pointer listeners and pick by themselves. Where the thing has colliders on a
+// named layer, that is the layer they pick on, and its first hit counts. Otherwise any collider
+// does.
+bool PickedByLevel(Vec2 point, Ref<const Object> thing) {
+  const auto colliders = thing->GetAllInChildren<Collider2D>();
+  LayerMask layers;
+  for (const auto collider : colliders) {
+    if (const int layer = collider->object()->layer) layers = layers | LayerMask{1u << layer};
+  }
+  if (layers != LayerMask()) {
+    const auto first = physics2d::OverlapPoint(point, layers);
+    return first && first->object()->IsWithin(thing);
+  }
+  return std::ranges::any_of(colliders, [&](Ref<Collider2D> collider) {
+    return collider->IsLive() && collider->OverlapPoint(point);
+  });
+}
+
 bool Reaches(Vec2 pixels, Ref<const Object> thing) {
   if (pixels != OnGlass(pixels)) return false;
   if (const auto graphic = ui::HitTest(pixels)) return graphic->IsWithin(thing);
   if (const auto picked = pointer::Pick(pixels)) return picked->IsWithin(thing);
   if (!Camera::Main() || thing->GetInParent<Canvas>()) return false;
-
-  const Vec2 point = Camera::Main()->ScreenToWorld(pixels);
-  return std::ranges::any_of(thing->GetAllInChildren<Collider2D>(), [&](Ref<Collider2D> collider) {
-    return collider->IsLive() && collider->OverlapPoint(point);
-  });
+  return PickedByLevel(Camera::Main()->ScreenToWorld(pixels), thing);
 }
 
 Rect SearchArea(Ref<const Object> thing) {
