@@ -7,6 +7,7 @@
 
 #include "playtest/commands.h"
 #include "playtest/solver.h"
+#include "playtest/sprites_benchmark.h"
 #include "playtest/worker.h"
 
 namespace kk::playtest {
@@ -23,6 +24,7 @@ constexpr Command kCommands[] = {
     {"solve", "Each level's solver plays it", Solve, true},
     {"idle", "No input: the level must not be won", Idle, false},
     {"monkey", "Random input and pauses, then the solver", Monkey, false},
+    {"campaign", "From a first launch to the last special level", Campaign, false},
     {"bench", "Solves with drawing, and times it", Bench, true},
 };
 
@@ -54,6 +56,29 @@ std::vector<std::string> AllLevels() {
   return scenes;
 }
 
+std::vector<std::string> ScenesFor(const Command& command, std::vector<std::string> named) {
+  if (command.play == Campaign) return {""};  // It starts in none.
+
+  const auto levels = AllLevels();
+  for (const std::string& scene : named) {
+    if (std::ranges::count(levels, scene) == 0) throw Error(UnknownName("level", scene, levels));
+  }
+  auto scenes = named.empty() ? levels : named;
+  if (command.needsSolver) std::erase_if(scenes, [](auto& scene) { return !SolverOf(scene); });
+  return scenes;
+}
+
+void AddSpritesCommand(CLI::App& app) {
+  CLI::App& sub = *app.add_subcommand("sprites", "Times moving discs, and the same in bare GL");
+  auto* count = sub.add_option("--count")->required()->check(CLI::PositiveNumber);
+  auto* pixels = sub.add_option("--px")->required()->check(CLI::PositiveNumber);
+  sub.callback([=] {
+    const SpritesFigures figures = RunSpritesBenchmark(count->as<int>(), pixels->as<int>());
+    fmt::print("{{\"ms_per_frame\": {:.3f}, \"bare_gl_ms_per_frame\": {:.3f}}}\n",
+               figures.msPerFrame, figures.bareGlMsPerFrame);
+  });
+}
+
 bool RunAll(const Command& command, Arguments arguments) {
   Run& run = arguments.run;
   const auto [firstSeed, lastSeed] = ParsePair(arguments.seeds, '-');
@@ -73,10 +98,7 @@ bool RunAll(const Command& command, Arguments arguments) {
     }
   };
 
-  const auto levels = AllLevels();
-  for (const std::string& scene : arguments.scenes.empty() ? levels : arguments.scenes) {
-    if (std::ranges::count(levels, scene) == 0) throw Error(UnknownName("level", scene, levels));
-    if (command.needsSolver && !SolverOf(scene)) continue;
+  for (const std::string& scene : ScenesFor(command, arguments.scenes)) {
     for (int seed = firstSeed; seed <= lastSeed; ++seed) {
       Run each = run;
       each.game.scene = scene;
@@ -99,16 +121,20 @@ int Main(int argc, char** argv) {
 
   for (const Command& command : kCommands) {
     CLI::App& sub = *app.add_subcommand(command.name, command.help);
-    sub.add_option("scenes", arguments.scenes, "All levels when none is named");
+    if (command.play != Campaign)
+      sub.add_option("scenes", arguments.scenes, "All levels when none is named");
     sub.add_option("--seeds", arguments.seeds, "A-B");
     sub.add_option("--size", arguments.size, "WxH");
     sub.add_option("--settings", arguments.settings, "A file to lay over the default settings");
     sub.add_option("--jobs", arguments.jobs, "Runs at a time")->check(CLI::PositiveNumber);
-    if (!command.needsSolver) sub.add_option("--seconds", arguments.run.seconds);
+    if (command.play == Idle || command.play == Monkey)
+      sub.add_option("--seconds", arguments.run.seconds);
     if (command.play == Solve)
       sub.add_option("--shots", arguments.run.shots, "A folder for pictures");
     sub.callback([&] { ok = RunAll(command, arguments); });
   }
+
+  AddSpritesCommand(app);
 
   CLI11_PARSE(app, argc, argv);
   return ok ? EXIT_SUCCESS : EXIT_FAILURE;

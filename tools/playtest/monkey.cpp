@@ -1,11 +1,12 @@
 #include "core/level_base.h"
 #include "engine/physics2d/collider.h"
 #include "engine/scene/screen.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/button.h"
 #include "engine/ui/pointer_events.h"
 #include "playtest/commands.h"
 #include "playtest/solver.h"
 #include "screens/game_form.h"
+#include "screens/pause_popup.h"
 
 namespace kk::playtest {
 namespace {

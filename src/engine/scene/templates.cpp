@@ -25,15 +25,19 @@ const Node& Lookup(const Map& map, std::string_view kind, const std::string& nam
   where.Reject(UnknownName(kind, name, known));
 }
 
+void Merge(Node& base, const Node& over);
+
+void MergeEntry(Node& map, const Node& entry) {
+  const auto same = std::ranges::find(map.items, entry.key, &Node::key);
+  same == map.items.end() ? map.items.push_back(entry) : Merge(*same, entry);
+}
+
 void Merge(Node& base, const Node& over) {
   if (!base.IsMap() || !over.IsMap()) {
     base = over;
     return;
   }
-  for (const Node& entry : over.items) {
-    const auto same = std::ranges::find(base.items, entry.key, &Node::key);
-    same == base.items.end() ? base.items.push_back(entry) : Merge(*same, entry);
-  }
+  for (const Node& entry : over.items) MergeEntry(base, entry);
 }
 
 std::string Substitute(const std::string& text, const Variables& variables, const Node& where) {
@@ -141,7 +145,10 @@ Node Templates::ExpandOne(const Node& body, Variables variables, const Variables
     if (entry.key == "children") {
       plain.items.push_back(ExpandAll(entry, variables, depth + 1));
     } else if (entry.key != "use" && entry.key != "each" && entry.key != "with") {
-      Substitute(plain.items.emplace_back(entry), variables);
+      // A key that was a variable may turn out to be one that is there already.
+      Node written = entry;
+      Substitute(written, variables);
+      MergeEntry(plain, written);
     }
   }
   return plain;
