@@ -48,7 +48,7 @@ void FoodPickAndPlace::OnMiss() {
 }
 
 void RayFoodMove::OnStart() {
-  tween::MoveX(object(), -28, 11).Relative().Ease(Ease::Linear).Loops(Tween::kForever);
+  tween::LocalMoveX(object(), -28, 11).Relative().Ease(Ease::Linear).Loops(Tween::kForever);
 }
 
 }  // namespace kk
