@@ -113,6 +113,7 @@ void AdmobManager::LoadBannerCollap() {
 
   adsTimeCounter = 0;
   if (bannerView) log::Info("Destroying banner view.");
+  bannerView.reset();
   bannerView = Network().CreateBanner(adBannerAds);
   LogEvents(*bannerView, kBannerTexts);
   bannerView->loaded.Add(this, [this](const std::string& response) {
@@ -195,8 +196,9 @@ void AdmobManager::RequestNativeAd() {
 void AdmobManager::OnNativeLoaded(std::shared_ptr<services::NativeAd> ad, const std::string&) {
   if (!ad) {
     log::Error("native ads load failed");
-    if (!std::exchange(isLoadingNativeAds, true))
+    if (!std::exchange(isLoadingNativeAds, true)) {
       After(kRetrySeconds, [this] { RequestNativeAd(); });
+    }
     return;
   }
   log::Error("native ads load completed");

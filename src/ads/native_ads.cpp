@@ -10,7 +10,7 @@ namespace {
 constexpr float kTallest = 0.4390244f;
 
 // The slope at a key is that between its neighbours; it is level at a peak, and beside a key of the
-// same value, so that the curve never swings past its keys.
+// same value, so that the curve stays flat between equal keys.
 Curve Smooth(std::vector<Keyframe> keys) {
   for (size_t i = 0; i < keys.size(); ++i) {
     const Keyframe& before = keys[i == 0 ? i : i - 1];

@@ -32,8 +32,9 @@ void QxDelayedActionGroup::OnEnable() {
 }
 
 void QxDelayedActionGroup::Play() {
-  for (const DelayedAction& entry : delayedActions) {
-    Start(CallAfter(WaitForSecondCache::Get(entry.delay), [entry] { entry.Play(); }));
+  for (size_t i = 0; i < delayedActions.size(); ++i) {
+    Start(CallAfter(WaitForSecondCache::Get(delayedActions[i].delay),
+                    [this, i] { delayedActions.at(i).Play(); }));
   }
 }
 

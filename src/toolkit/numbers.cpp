@@ -59,9 +59,13 @@ int GetIndexInLengths(std::span<const int> lengths, int target) {
 }
 
 float GetProgressInRanges(std::span<const int> ranges, int target) {
-  std::vector<int> totals(ranges.size());
-  std::partial_sum(ranges.begin(), ranges.end(), totals.begin());
-  return GetProgressInTotals(totals, target);
+  int64_t end = 0;
+  for (int i = 0; i < std::ssize(ranges); ++i) {
+    end += ranges[i];
+    if (end == target) return i + 1;
+    if (end > target) return i + NormalizeFloat(target, end - ranges[i], end);
+  }
+  return -1;
 }
 
 float GetProgressInTotals(std::span<const int> totals, int target) {

@@ -88,6 +88,7 @@ TEST(Numbers, Ranges) {
       {GetProgressInRanges(vector{10, 10}, 15), 1.5},
       {GetProgressInRanges(vector{10, 10}, 20), 2},
       {GetProgressInRanges(vector{10, 10}, 25), -1},
+      {GetProgressInRanges(vector{0, 10}, 0), 1},
       {GetProgressInTotals(vector{10, 20}, 15), 1.5},
       {GetProgressInTotals(vector{10, 20}, -5), -0.5},
       {GetProgressInTotals(vector{0, 20}, 0), 0},

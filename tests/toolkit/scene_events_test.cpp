@@ -24,8 +24,10 @@ TEST_F(SceneEventTest, DelayedActionsFireOnTimeUnlessDeactivated) {
   EXPECT_EQ(TakeNotes(), "0r");
   Step();
   EXPECT_EQ(TakeNotes(), "1");
+  auto& pending = Find<QxDelayedActionGroup>("Group")->delayedActions.at(0);
+  pending.actions.at(1).Add([&] { Find<Probe>("Probe")->Note("z"); });
   Pass(0.6f);
-  EXPECT_EQ(TakeNotes(), "xy");
+  EXPECT_EQ(TakeNotes(), "xyz");
 
   Find("Later")->SetActive(false);
   Find("Later")->SetActive(true);

@@ -114,6 +114,18 @@ TEST_F(WaterTest, PoursUntilEmpty) {
   EXPECT_FALSE(jug->isPouring);
 }
 
+TEST_F(WaterTest, PoursToTheRightAndTurnsBackTheShortWay) {
+  StageCups(0.6f, 0.1f);
+  jug->pourLeft = false;
+  jug->openEdge->SetLocalPosition(Vec2(0.665f, 1.2f));
+  Pour();
+  Flow(1.5f);
+  EXPECT_GT(cup->waterLevel, 0.1f);
+  jug->StopPour();
+  Flow(0.1f);
+  EXPECT_GT(jug->object()->Angle(), 270);
+}
+
 TEST_F(WaterTest, StopsWhenTheReceiverIsFull) {
   StageCups(0.9f, 0.6f);
   Pour();
