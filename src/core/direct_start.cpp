@@ -1,5 +1,6 @@
 #include "core/direct_start.h"
 
+#include "ads/admob_manager.h"
 #include "core/level_manager.h"
 #include "core/level_map.h"
 #include "core/ui_loading.h"
@@ -22,6 +23,8 @@ int PositionOf(int sceneNumber) {
 Routine StartWhenReady(std::string scene) {
   co_await Until([] { return static_cast<bool>(LevelManager::instance); });
   if (UILoading::Instance) UILoading::Instance->object()->SetActive(false);
+  // A banner that is asked for any earlier does not come.
+  co_await Until([] { return AdmobManager::instance->isAdmobInited; });
 
   const Ref<LevelManager> flow = LevelManager::instance;
   if (const auto number = LevelSceneNumber(scene)) {
