@@ -15,7 +15,7 @@ class OpenTags {
     constexpr std::string_view kColor = "color=", kSize = "size=";
     if (tag == "/color") return Close(colors_);
     if (tag == "/size") return Close(scales_);
-    if (tag.starts_with(kColor)) return Open(colors_, Color::FromHex(tag.substr(kColor.size())));
+    if (tag.starts_with(kColor)) return Open(colors_, ParseColor(tag.substr(kColor.size())));
     if (tag.starts_with(kSize)) return Open(scales_, ParseScale(tag.substr(kSize.size())));
     return false;
   }
@@ -36,6 +36,10 @@ class OpenTags {
   static bool Close(std::vector<T>& stack) {
     if (!stack.empty()) stack.pop_back();
     return true;
+  }
+
+  static std::optional<Color> ParseColor(std::string_view text) {
+    return Color::FromHex(text == "yellow" ? "#ffd95e" : text);
   }
 
   std::optional<float> ParseScale(std::string_view text) const {

@@ -46,8 +46,9 @@ struct TextLayout {
   Rect bounds;  // of its lines
 };
 
-// Sets UTF-8 text, which may hold line breaks and the tags <color=#rrggbb> and <size=50> (in the
-// style's units) or <size=150%>, closed by </color> and </size>. Anything else is shown as it is.
+// Sets UTF-8 text, which may hold line breaks and the tags <color=#rrggbb> or <color=yellow> and
+// <size=50> (in the style's units) or <size=150%>, closed by </color> and </size>. Anything else is
+// shown as it is.
 TextLayout LayoutText(Font& font, std::string_view text, const TextStyle& style);
 
 }  // namespace kk
