@@ -8,12 +8,14 @@
 #include "core/level_manager.h"
 #include "core/pref_keys.h"
 #include "core/save_manager.h"
+#include "engine/haptics/haptics.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/prefs.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/switches.h"
 #include "toolkit/collections.h"
 
 namespace kk {
@@ -43,6 +45,7 @@ void InitManager::OnStart() {
   SaveManager::Load();
   AudioManager::Instance()->SetSFXVolume(SwitchVolume(pref_keys::kSoundStatus));
   AudioManager::Instance()->SetMusicVolume(SwitchVolume(pref_keys::kMusicStatus));
+  haptics::SetEnabled(switches::IsOn(PlayerSwitch::Vibrate));
   if (AdmobManager::instance) AdmobManager::instance->HideBanner();
   MigrateProgress();
   StartArrowHint();

@@ -176,6 +176,13 @@ TEST_F(HomeTest, SettingsAreStoredAndShownInThePause) {
   EXPECT_EQ(prefs::GetFloat("MusicVolume"), 1);
 }
 
+TEST_F(HomeTest, VibrationStaysOffAfterALaunch) {
+  prefs::SetString("VibrateStatus", "off");
+  scenes::Load("Loading");
+  WaitUntil([] { return scenes::ActiveName() == "Init"; });
+  EXPECT_FALSE(haptics::IsEnabled());
+}
+
 TEST_F(HomeTest, ADevelopmentBuildHasTheCheatPanel) {
   platform::CurrentSettings().development = true;
   platform::CurrentSettings().urls.community = "https://example.org/cats";
