@@ -44,6 +44,7 @@ TEST_F(Ads, OnlyAVideoWatchedThroughSkipsTheLevel) {
 TEST_F(Ads, AVideoUnlocksANormalAndASpecialLevel) {
   Launch();
   scenes::Load("Home");
+  session->world().package().Add(Document{"Level6", "scene", "common", "", "objects: {}"});
   Press("LevelTile6");
   Press("UnlockNormal");
   Wait(7);
@@ -122,6 +123,46 @@ TEST_F(Ads, TheAppOpenAdComesOnALaterLaunchAndOnAReturn) {
   platform::SetAppState(platform::AppState::Background);
   platform::SetAppState(platform::AppState::Foreground);
   EXPECT_TRUE(Shows("AdAppOpen"));
+}
+
+TEST_F(Ads, TheBannerIsRenewedOncePerIntervalAndRetriedOnce) {
+  Launch();
+  const Ref<AdmobManager> ads = AdmobManager::instance;
+  const auto loadsAfterShowing = [&](float seconds) {
+    logLines.clear();
+    ads->ShowBanner();
+    Wait(seconds);
+    return std::ranges::count(logLines, "Show banner collap");
+  };
+  ads->HideBanner();
+  ads->intervalRefreshBanner = 30;
+  EXPECT_EQ(loadsAfterShowing(29), 1);
+  EXPECT_EQ(loadsAfterShowing(2), 0);
+  EXPECT_TRUE(Shows("AdBanner"));
+
+  Failures().networkLoad = 1;
+  EXPECT_EQ(loadsAfterShowing(45), 2);
+  EXPECT_FALSE(Shows("AdBanner"));
+
+  Failures().networkLoad = 0;
+  EXPECT_EQ(loadsAfterShowing(31), 1);
+  Failures().networkLoad = 1;
+  EXPECT_EQ(loadsAfterShowing(9), 1);
+  Failures().networkLoad = 0;
+  ads->HideBanner();
+  Wait(2);
+  EXPECT_FALSE(Shows("AdBanner")) << "A retry must not bring back a hidden banner.";
+}
+
+TEST_F(Ads, ABackfillThatCannotShowMovesOnAndIsReloaded) {
+  Launch([] { Failures().networkShow = 1; });
+  int ran = 0;
+  AdmobManager::instance->ShowInterstitialAd([&] { ++ran; });
+  Wait(4.8f);
+  EXPECT_EQ(ran, 1);
+  EXPECT_FALSE(AdmobManager::instance->isIntersBackFillAvail());
+  Wait(0.4f);
+  EXPECT_TRUE(AdmobManager::instance->isIntersBackFillAvail());
 }
 
 TEST_F(Ads, NativeTilesAndHoldersFill) {
