@@ -38,7 +38,7 @@ class CoreTest : public SceneTest {
   void LaunchInto(const std::string& scene) {
     StartDirectly(scene);
     Launch();
-    Step();
+    ASSERT_TRUE(Await([] { return scenes::ActiveName() != "Loading"; }));
   }
 
   // Steps until the condition holds, leaving the network its time.
