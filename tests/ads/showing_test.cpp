@@ -44,6 +44,7 @@ TEST_F(Ads, OnlyAVideoWatchedThroughSkipsTheLevel) {
 TEST_F(Ads, AVideoUnlocksANormalAndASpecialLevel) {
   Launch();
   scenes::Load("Home");
+  // For a build that leaves out the level at this position.
   session->world().package().Add(Document{"Level6", "scene", "common", "", "objects: {}"});
   Press("LevelTile6");
   Press("UnlockNormal");
