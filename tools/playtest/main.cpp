@@ -129,7 +129,7 @@ int Main(int argc, char** argv) {
     sub.add_option("--jobs", arguments.jobs, "Runs at a time")->check(CLI::PositiveNumber);
     if (command.play == Idle || command.play == Monkey)
       sub.add_option("--seconds", arguments.run.seconds);
-    if (command.play == Solve)
+    if (command.play == Solve || command.play == Idle)
       sub.add_option("--shots", arguments.run.shots, "A folder for pictures");
     sub.callback([&] { ok = RunAll(command, arguments); });
   }

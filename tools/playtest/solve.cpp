@@ -63,6 +63,9 @@ Report Idle(const Run& run) {
   Session session(run.game);
   session.WaitForLevel();
   const bool won = session.hand().WaitUntil(Session::IsEnding, run.seconds);
+  if (!run.shots.empty()) {
+    Display(run.game.screenSize).Save(fmt::format("{}/{}-idle.png", run.shots, run.game.scene));
+  }
   return {run.game.scene, session, won, session.Seconds(), !won};
 }
 
