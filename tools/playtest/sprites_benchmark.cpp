@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/content/image.h"
 #include "engine/gpu/bare_sprites.h"
+#include "engine/gpu/framebuffer.h"
 #include "engine/gpu/offscreen_context.h"
 #include "engine/gpu/painter.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/window/window.h"
 
 namespace kk::playtest {
 namespace {
@@ -78,23 +81,47 @@ void BuildScene(const Sprite& backdrop, const Sprite& disc, const std::vector<Mo
   }
 }
 
+// A window where one can be opened, and else an offscreen picture of the same size.
+class Surface {
+ public:
+  Surface() {
+    try {
+      window_.emplace("Sprites", Vec2(kWidth, kHeight)).StopWaitingForMonitor();
+    } catch (const Error& error) {
+      log::Info("Drawing offscreen: {}", error.what());
+      offscreen_.emplace(kWidth, kHeight);
+    }
+  }
+
+  bool IsWindow() const { return window_.has_value(); }
+
+  void Show() {
+    if (window_) window_->Present();
+    gpu::Finish();
+  }
+
+ private:
+  std::optional<Window> window_;
+  std::optional<gpu::OffscreenContext> offscreen_;
+};
+
 // One way of drawing the frames, and how long each took.
 class Contender {
  public:
-  Contender(const gpu::OffscreenContext& context, std::function<void()> frame)
-      : context_(context), frame_(std::move(frame)) {}
+  Contender(Surface& surface, std::function<void()> frame)
+      : surface_(surface), frame_(std::move(frame)) {}
 
   void TimeFrame() {
     const auto start = std::chrono::steady_clock::now();
     frame_();
-    context_.Finish();
+    surface_.Show();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     milliseconds_.push_back(took.count());
   }
 
   Bitmap NextPicture() const {
     frame_();
-    return context_.ReadPixels();
+    return gpu::ReadPixels(kWidth, kHeight);
   }
 
   double Median() {
@@ -103,7 +130,7 @@ class Contender {
   }
 
  private:
-  const gpu::OffscreenContext& context_;
+  Surface& surface_;
   std::function<void()> frame_;
   std::vector<double> milliseconds_;
 };
@@ -131,12 +158,12 @@ SpritesFigures RunSpritesBenchmark(int count, int pixels) {
               random.InsideUnitCircle() * kSpeed};
   }
 
-  const gpu::OffscreenContext context(kWidth, kHeight);
   World world;
+  Surface surface;
   BuildScene(MakeSprite(backdrop, true), MakeSprite(disc, false), motions);
   gpu::Painter painter;
   DrawList shown;
-  Contender engine(context, [&] {
+  Contender engine(surface, [&] {
     world.Step(kFrameSeconds, [&] {
       DrawList list = BuildFrame(kWidth, kHeight);
       if (list != shown) painter.Paint(list);
@@ -146,7 +173,7 @@ SpritesFigures RunSpritesBenchmark(int count, int pixels) {
 
   gpu::BareSprites sprites(backdrop, disc, kTint);
   std::vector<Vec2> centers(count);
-  Contender bare(context, [&] {
+  Contender bare(surface, [&] {
     std::ranges::transform(motions, centers.begin(), &Motion::Advance);
     sprites.Paint(centers);
   });
@@ -158,7 +185,7 @@ SpritesFigures RunSpritesBenchmark(int count, int pixels) {
     engine.TimeFrame();
     bare.TimeFrame();
   }
-  return {engine.Median(), bare.Median()};
+  return {engine.Median(), bare.Median(), surface.IsWindow()};
 }
 
 }  // namespace kk::playtest

@@ -4,11 +4,11 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
-#include <algorithm>
 #include <future>
 
 #include "engine/base/error.h"
 #include "engine/content/image.h"
+#include "engine/gpu/framebuffer.h"
 #include "engine/gpu/painter.h"
 
 namespace kk::gpu {
@@ -67,17 +67,10 @@ OffscreenContext::OffscreenContext(int width, int height) : state_(new State{wid
 
 OffscreenContext::~OffscreenContext() = default;
 
-void OffscreenContext::Finish() const { glFinish(); }
+void OffscreenContext::Finish() const { gpu::Finish(); }
 
 Bitmap OffscreenContext::ReadPixels() const {
-  const int width = state_->width, height = state_->height;
-  const size_t stride = size_t{4} * width;
-  Bitmap bitmap{width, height, std::vector<uint8_t>(stride * height)};
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-
-  const auto row = [&](int y) { return bitmap.pixels.begin() + y * stride; };
-  for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
-  return bitmap;
+  return gpu::ReadPixels(state_->width, state_->height);
 }
 
 Bitmap Capture(const DrawList& list) {

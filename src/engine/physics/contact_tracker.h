@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/physics/broad_phase.h"
 #include "engine/scene/object.h"
 
 namespace kk::physics {
@@ -34,17 +35,16 @@ class ContactTracker {
   }
 
   // Notes every trigger among `colliders` that `overlap`, given two indices, finds in contact.
+  // `bounds` encloses each of them in x and y.
   template <class Overlap>
-  void NoteTriggers(const std::vector<Collider*>& colliders, Overlap overlap) {
-    std::vector<int> bodies;
-    for (const Collider* collider : colliders) bodies.push_back(collider->AttachedBody().id());
-    for (size_t i = 0; i < colliders.size(); ++i) {
+  void NoteTriggers(const std::vector<Collider*>& colliders, const std::vector<Rect>& bounds,
+                    Overlap overlap) {
+    for (auto [i, j] : MeetingPairs(bounds)) {
+      if (!colliders[i]->isTrigger) std::swap(i, j);
       if (!colliders[i]->isTrigger) continue;
-      for (size_t j = 0; j < colliders.size(); ++j) {
-        // Equal ids mean the same body, or none on either side.
-        if (bodies[i] == bodies[j] || (j < i && colliders[j]->isTrigger)) continue;
-        if (overlap(i, j)) Note({{colliders[i], colliders[j]}});
-      }
+      // Equal means the same body, or none on either side.
+      if (colliders[i]->AttachedBody() == colliders[j]->AttachedBody()) continue;
+      if (overlap(i, j)) Note({{colliders[i], colliders[j]}});
     }
   }
 

@@ -163,8 +163,11 @@ void Simulation::LinkJoints() {
 void Simulation::NoteTriggers(const std::vector<Collider2D*>& colliders) {
   if (std::ranges::none_of(colliders, &Collider2D::isTrigger)) return;
   std::vector<const Shape*> shapes;
-  for (const Collider2D* collider : colliders) shapes.push_back(&collider->WorldShape());
-  contacts_.NoteTriggers(colliders, [&](size_t a, size_t b) {
+  std::vector<Rect> bounds;
+  for (const Collider2D* collider : colliders) {
+    bounds.push_back(shapes.emplace_back(&collider->WorldShape())->Bounds());
+  }
+  contacts_.NoteTriggers(colliders, bounds, [&](size_t a, size_t b) {
     return shapes[a]->Overlaps(*shapes[b]) &&
            !IgnoredBy(*colliders[a]).Contains(colliders[b]->object()->layer);
   });

@@ -165,8 +165,13 @@ void Simulation::NoteCollisions() {
 void Simulation::NoteTriggers() {
   const std::vector<Part> parts = LiveParts();
   std::vector<Collider3D*> colliders;
-  for (const Part& part : parts) colliders.push_back(part.collider.get());
-  contacts_.NoteTriggers(colliders, [&](size_t a, size_t b) {
+  std::vector<Rect> bounds;
+  for (const Part& part : parts) {
+    colliders.push_back(part.collider.get());
+    bounds.push_back(
+        Rect::FromCenter(Vec2(part.shape.center), Vec2(2 * Length(part.shape.halfSize))));
+  }
+  contacts_.NoteTriggers(colliders, bounds, [&](size_t a, size_t b) {
     return bullet_->Overlap(parts[a].shape, parts[b].shape);
   });
 }

@@ -8,8 +8,8 @@ namespace kk {
 KK_RECORD(Component).Property("enabled", &Component::Enabled, &Component::SetEnabled);
 
 void Component::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  Refresh();
+  // One that awaits its creation keeps its turn.
+  if (std::exchange(enabled_, enabled) != enabled && created_) Refresh();
 }
 
 RoutineHandle Component::Start(Routine routine) {

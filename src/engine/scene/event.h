@@ -31,7 +31,7 @@ class Event {
   // Returns a token for Remove. A listener with an owner falls silent when the owner is destroyed.
   int Add(Listener listener) { return Add(nullptr, std::move(listener)); }
   int Add(Ref<const Entity> owner, Listener listener) {
-    added_.push_back({++lastToken_, owner, std::move(listener)});
+    added_.push_back({++lastToken_, owner, std::make_shared<Listener>(std::move(listener))});
     return lastToken_;
   }
   // The method takes all of the event's arguments, or none.
@@ -61,7 +61,7 @@ class Event {
     const void* const first[] = {&args..., nullptr};
     for (const Binding& binding : snapshot.bindings) binding.Call(first[0]);
     for (const Added& added : snapshot.added_) {
-      if (added.owner || added.owner.id() == 0) added.listener(args...);
+      if (added.owner || added.owner.id() == 0) (*added.listener)(args...);
     }
   }
 
@@ -71,7 +71,7 @@ class Event {
   struct Added {
     int token;
     Ref<const Entity> owner;
-    Listener listener;
+    std::shared_ptr<Listener> listener;  // A snapshot must not copy what it has captured.
   };
 
   std::vector<Added> added_;

@@ -99,7 +99,7 @@ Ref<Object> FindPrefab(std::string_view name) {
   const Ref<Object> objects = Object::Create("objects", holder);
   try {
     BuildScene(*document, Content(), *objects, *Object::Create("prefabs", holder));
-  } catch (const Error&) {
+  } catch (...) {
     DestroyNow(holder);
     throw;
   }

@@ -113,12 +113,14 @@ void Scheduler::Resume(Phase phase) {
       ReportFault(typeid(Routine), error);
     }
   }
-  if (phase != Phase::EndOfFrame) return;
+}
 
+bool Scheduler::Sweep() {
   // Their locals are destroyed last, as a destructor may start a routine.
   const auto dead = std::ranges::stable_partition(runs_, [](auto& run) { return IsLive(*run); });
   const std::vector ended(dead.begin(), dead.end());
   runs_.erase(dead.begin(), dead.end());
+  return !ended.empty();
 }
 
 void Scheduler::Clear() { std::exchange(runs_, {}); }

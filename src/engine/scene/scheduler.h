@@ -17,6 +17,8 @@ class Scheduler {
 
   RoutineHandle Start(Routine routine, Component* owner, Lifetime lifetime);
   void Resume(Phase phase);
+  // Destroys the locals of the routines that have ended. Returns whether there were any.
+  bool Sweep();
   void Clear();
 
   static bool IsLive(const detail::Run& run);

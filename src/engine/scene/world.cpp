@@ -24,8 +24,9 @@ World::World(uint64_t seed) : seed_(seed), kept_(NewScene("")) {
 }
 
 World::~World() {
-  for (Scene& scene : std::exchange(scenes_, {})) Unload(scene);
+  Unload(std::exchange(scenes_, {}));
   DestroyObject(*kept_.objects);
+  Unload(std::exchange(scenes_, {}));  // what those last steps have made
   DestroyObject(*kept_.prefabs);
   scheduler_.Clear();
   created_.clear();
@@ -151,16 +152,20 @@ void World::LoadNow(const Document& document, LoadMode mode) {
   std::vector<Scene> old;
   if (mode == LoadMode::Single) old.swap(scenes_);
   scenes_.push_back(std::move(scene));
-  for (Scene& each : old) Unload(each);
+  Unload(std::move(old));
 
   root.SetActive(true);
   Guard(typeid(World), [&] { scenes::Loaded()(document.name, mode); });
 }
 
-void World::Unload(Scene& scene) {
-  for (auto* root : {&scene.objects, &scene.prefabs}) {
-    DestroyObject(**root);
-    graveyard_.push_back(std::move(*root));
+// Scenes that leave together can still reach each other in their last steps.
+void World::Unload(std::vector<Scene> scenes) {
+  for (const Scene& scene : scenes) FinishAll(*scene.objects);
+  for (Scene& scene : scenes) {
+    for (auto* root : {&scene.objects, &scene.prefabs}) {
+      DestroyObject(**root);
+      graveyard_.push_back(std::move(*root));
+    }
   }
 }
 
@@ -192,11 +197,21 @@ void World::DestroyNow(Entity& target) {
   DestroyComponent(dynamic_cast<Component&>(target));
 }
 
+// A last step may move a child out, which then lives on, or bring in another, which does not.
+void World::FinishAll(Object& object) {
+  const Ref<Object> top = &object;
+  for (bool again = true; top && std::exchange(again, false);) {
+    for (const Ref<Component> component : top->GetAllInChildren<Component>(Among::All)) {
+      if (!component || component->finished_ || !component->object_->IsWithin(top)) continue;
+      component->Finish();
+      again = true;
+    }
+  }
+}
+
 void World::DestroyObject(Object& object) {
   if (std::exchange(object.destroying_, true)) return;
-  for (const Ref<Component> component : object.GetAllInChildren<Component>(Among::All)) {
-    if (component) component->Finish();
-  }
+  FinishAll(object);
   for (const Ref<Object> ref : object.Subtree(Among::All)) {
     Object* each = ref.get();
     if (!each) continue;  // A last step destroyed an ancestor.
@@ -222,9 +237,10 @@ void World::DestroyComponent(Component& component) {
 }
 
 void World::Bury() {
-  while (!toDestroy_.empty()) {
+  // Routines go before their owners' memory does, as the destructor of a local may use it.
+  do {
     for (const Ref<Entity> target : std::exchange(toDestroy_, {})) kk::DestroyNow(target);
-  }
+  } while (scheduler_.Sweep() || !toDestroy_.empty());
   if (graveyard_.empty()) return;
   std::erase_if(created_, [](const Component* component) { return component->finished_; });
   matches_.clear();

@@ -97,7 +97,8 @@ class World {
   void RunPhase(Phase phase, void (Component::*step)() = nullptr);
   static Scene NewScene(std::string name);
   Scene Build(const Document& document);
-  void Unload(Scene& scene);
+  void Unload(std::vector<Scene> scenes);
+  static void FinishAll(Object& object);
   void DestroyObject(Object& object);
   void DestroyComponent(Component& component);
   void Bury();

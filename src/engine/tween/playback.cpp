@@ -18,15 +18,14 @@ class Change : public Playback {
 
   void Reverse() override {
     reversed = true;
-    Begin();
     ShowStart();
   }
 
  private:
-  void Begin() override {
+  void Show(float progress, Notify) override {
     if (!step_) step_ = plan_(*this);
+    step_(progress);
   }
-  void Show(float progress, Notify) override { step_(progress); }
 
   Plan plan_;
   Step step_;
@@ -54,11 +53,8 @@ bool Playback::Seek(double time, Notify notify) {
   if (atEnd && atEnd_) return true;
 
   shown_ = true;
-  if (!std::exchange(begun_, true)) {
-    Call(onStart, notify);
-    if (!IsActive()) return true;
-    Begin();
-  }
+  if (!std::exchange(begun_, true)) Call(onStart, notify);
+  if (!IsActive()) return true;
 
   const double loopsDone = duration > 0 ? std::max(time - delay, 0.0) / duration : 0;
   const int loop = atEnd ? loops - 1 : static_cast<int>(std::min(loopsDone, 1e9));
@@ -102,18 +98,25 @@ void Playback::Advance(float seconds) {
 }
 
 void Playback::Complete() {
-  // A callback that completes its own tween finds it at its end already.
-  if (IsEndless() || atEnd_) return;
+  // A callback or a setter may complete its own tween.
+  if (IsEndless() || atEnd_ || std::exchange(completing_, true)) return;
   time_ = Length();
   Advance(0);
+  completing_ = false;
+}
+
+void Playback::Kill(bool complete) {
+  if (complete && completing_) return;  // It is about to end, with its callback.
+  if (complete) Complete();
+  End();
 }
 
 bool Playback::RunsForward(int loop) const {
   return loopType == LoopType::Restart || loop % 2 == 0;
 }
 
-void Playback::Call(Tween::Callback callback, Notify notify) const {
-  if (callback && notify == Notify::Yes) Guard(typeid(Tween), callback);
+void Playback::Call(SharedCallback callback, Notify notify) const {
+  if (callback && *callback && notify == Notify::Yes) Guard(typeid(Tween), *callback);
 }
 
 Tween Start(Target target, float seconds, Plan plan) {

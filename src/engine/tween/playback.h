@@ -27,6 +27,7 @@ class Playback {
   void Rewind();
   void Advance(float seconds);
   void Complete();
+  void Kill(bool complete);
   virtual void End() { ended_ = true; }
   virtual void Reverse() {}
 
@@ -39,20 +40,21 @@ class Playback {
   std::optional<Curve> curve;
   bool relative = false, reversed = false, realTime = false, paused = false;
   bool inSequence = false;
-  Tween::Callback onStart, onUpdate, onComplete;
+  // Shared, so that one can be replaced while it runs without each call working on a copy.
+  using SharedCallback = std::shared_ptr<Tween::Callback>;
+  SharedCallback onStart, onUpdate, onComplete;
 
  protected:
-  virtual void Begin() {}  // once, before the first Show
   virtual void Show(float /*progress*/, Notify) {}
   virtual void ShowStart() { Show(0, Notify::No); }
 
  private:
   bool RunsForward(int loop) const;
-  void Call(Tween::Callback callback, Notify notify) const;
+  void Call(SharedCallback callback, Notify notify) const;
 
   double time_ = 0;
   int loop_ = 0;
-  bool begun_ = false, shown_ = false, atEnd_ = false, ended_ = false;
+  bool begun_ = false, shown_ = false, atEnd_ = false, completing_ = false, ended_ = false;
 };
 
 // A playback that changes one thing. Its plan is made at the first update, so that it can read the

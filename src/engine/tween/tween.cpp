@@ -47,15 +47,15 @@ Tween Tween::RealTime() const {
 }
 
 Tween Tween::OnStart(Callback callback) const {
-  return With([&](Playback& p) { p.onStart = std::move(callback); });
+  return With([&](Playback& p) { p.onStart = std::make_shared<Callback>(std::move(callback)); });
 }
 
 Tween Tween::OnUpdate(Callback callback) const {
-  return With([&](Playback& p) { p.onUpdate = std::move(callback); });
+  return With([&](Playback& p) { p.onUpdate = std::make_shared<Callback>(std::move(callback)); });
 }
 
 Tween Tween::OnComplete(Callback callback) const {
-  return With([&](Playback& p) { p.onComplete = std::move(callback); });
+  return With([&](Playback& p) { p.onComplete = std::make_shared<Callback>(std::move(callback)); });
 }
 
 Tween Tween::Pause() const {
@@ -79,8 +79,7 @@ void Tween::Complete() const {
 }
 
 void Tween::Kill(bool complete) const {
-  if (complete) Complete();
-  With([](Playback& p) { p.End(); });
+  With([&](Playback& p) { p.Kill(complete); });
 }
 
 bool Tween::IsActive() const { return Active() != nullptr; }

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics2d/queries.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
 
@@ -31,8 +32,11 @@ Ref<Object> ColliderObjectAt(Vec2 point) {
       [&](const Physics2DRaycaster& raycaster) { layers = layers | raycaster.eventMask; });
   const Ref<Camera> camera = Camera::Main();
   if (layers == LayerMask{} || !camera) return {};
-  const auto collider = physics2d::OverlapPoint(camera->ScreenToWorld(point), layers);
-  return collider ? collider->object() : nullptr;
+  Ref<Object> top;
+  for (const auto collider : physics2d::OverlapPointAll(camera->ScreenToWorld(point), layers)) {
+    if (!top || DrawOrderOf(collider->object()) > DrawOrderOf(top)) top = collider->object();
+  }
+  return top;
 }
 
 // Follows one press from the thing it lands on to its release.

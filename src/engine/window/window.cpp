@@ -116,9 +116,9 @@ Window::~Window() {
 
 void Window::SetIcon(const SpriteData& icon) {
   Bitmap bitmap = CutOut(icon);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      bitmap.pixels.data(), bitmap.width, bitmap.height, 32, 4 * bitmap.width,
-      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                         4 * bitmap.width, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(state_->window.get(), surface);
   SDL_FreeSurface(surface);
 }
@@ -138,6 +138,8 @@ Vec2 Window::PixelSize() const {
   SDL_GL_GetDrawableSize(state_->window.get(), &size.x, &size.y);
   return Vec2(size);
 }
+
+void Window::StopWaitingForMonitor() { SDL_GL_SetSwapInterval(0); }
 
 bool Window::IsDamaged() const { return state_->damaged; }
 

@@ -28,6 +28,7 @@ class Window {
   // Whether the picture on screen has been lost since the last Present, and must be drawn again.
   bool IsDamaged() const;
   void Present();
+  void StopWaitingForMonitor();  // From now on Present returns at once.
 
  private:
   struct State;

@@ -131,6 +131,20 @@ TEST_F(Physics2DTest, ContactCallbacksMayChangeAnything) {
   EXPECT_THAT(probe->heard, ElementsAre("hit Ball1", "part Ball1"));
 }
 
+TEST_F(Physics2DTest, AContactMayDestroyItsOwnObjectOrUnloadItsScene) {
+  AddDocument("scene", "Empty", "objects: {}");
+  const std::function<void()> endings[] = {[] { DestroyNow(FindObject("Ball")); },
+                                           [] { scenes::Load("Empty"); }};
+  for (const auto& end : endings) {
+    LoadObjects(R"(
+  Ball: {position: [0, 0.6], Rigidbody2D: {}, CircleCollider2D: {}, SpringJoint2D: {}})");
+    const auto probe = Find("Ball")->Add<Probe>();
+    probe->react = end;
+    Pass(1);
+    EXPECT_FALSE(probe);
+  }
+}
+
 TEST_F(Physics2DTest, ForcesMovesAndFrozenAxes) {
   LoadObjects(R"(
   Rules: {Physics2DSettings: {gravity: [0, 0]}}

@@ -27,6 +27,7 @@ struct Actor : Component {
     onUpdate();
   }
   void OnPhysicsStep() override { ++steps; }
+  void OnDestroy() override { onDestroy(); }
 
   Routine Count(Wait wait) {
     while (true) {
@@ -35,7 +36,7 @@ struct Actor : Component {
     }
   }
 
-  Event<> onUpdate;
+  Event<> onUpdate, onDestroy;
   int updates = 0, steps = 0, count = 0;
 };
 KK_CLASS(Actor, Component);
@@ -101,6 +102,48 @@ TEST_F(LifeCycle, AnObjectMayBeDestroyedOrUnloadedFromInsideItsOwnCode) {
       EXPECT_FALSE(actor);
     }
   }
+}
+
+TEST_F(LifeCycle, ARoutinesLocalsGoBeforeItsOwnersMemory) {
+  const auto hold = [](Actor* owner) -> Routine {
+    const std::shared_ptr<Actor> guard(
+        owner, [](Actor* actor) { story.push_back(std::to_string(actor->updates)); });
+    co_await Seconds(10);
+  };
+  const auto actor = NewActor();
+  actor->Start(hold(actor.get()));
+  Destroy(actor->object());
+  Step();
+  EXPECT_THAT(story, ElementsAre("1"));
+}
+
+TEST_F(LifeCycle, ALastStepMayMoveChildrenOutAndIn) {
+  Load("objects: {Boat: {Actor: {}, children: {Saved: {Probe: {}}}}, Lost: {Probe: {}}}");
+  Step();
+  story.clear();
+  Find<Actor>("Boat")->onDestroy.Add([] {
+    Find("Saved")->SetParent(nullptr);
+    Find("Lost")->SetParent(Find("Boat"));
+  });
+  DestroyNow(Find("Boat"));
+  EXPECT_THAT(story, ElementsAre("Lost disable", "Lost destroy"));
+  EXPECT_TRUE(Find<Probe>("Saved")->IsRunning());
+}
+
+TEST_F(LifeCycle, ScenesThatLeaveTogetherStillReachEachOther) {
+  AddDocument("scene", "Extra", "objects: {Guest: {Actor: {}}}");
+  Load("objects: {Host: {}}");
+  scenes::Load("Extra", LoadMode::Additive);
+  Step();
+  Find<Actor>("Guest")->onDestroy.Add([host = Find("Host")] { story.push_back(host->name); });
+  Load("objects: {}");
+  EXPECT_THAT(story, ElementsAre("Host"));
+}
+
+TEST_F(LifeCycle, AListenerKeepsItsOwnState) {
+  NewActor()->onUpdate.Add([calls = 0]() mutable { story.push_back(std::to_string(++calls)); });
+  Step(2);
+  EXPECT_THAT(story, ElementsAre("1", "2"));
 }
 
 TEST_F(LifeCycle, APauseStopsScaledTimeAndDeactivationEndsRoutinesButNotTasks) {

@@ -128,6 +128,15 @@ prefabs:
   EXPECT_EQ(chick->egg->tag, "fragile");
 }
 
+TEST_F(SceneFile, PrefabsMayReferToThemselvesAndToEachOther) {
+  AddDocument("prefab", "Hen", "objects: {Hen: {Bird: {mate: 'prefab:Hen', egg: 'prefab:Egg'}}}");
+  AddDocument("prefab", "Egg", "objects: {Egg: {Bird: {mate: 'prefab:Hen'}}}");
+  const Ref<Object> prefab = scenes::FindPrefab("Hen");
+  const Ref<Bird> hen = Instantiate(prefab)->Get<Bird>();
+  EXPECT_EQ(hen->mate, hen);
+  EXPECT_EQ(hen->egg->Get<Bird>()->mate, prefab->Get<Bird>());
+}
+
 TEST_F(SceneFile, MistakesNameTheirLineAndTheNearestRightName) {
   AddClip("tweet");
   Load("objects: {Old: {}}");

@@ -202,5 +202,27 @@ TEST_F(TweenTest, SurvivesWhateverItsCallbacksDo) {
   EXPECT_THROW(tween::MoveX(box, 1, 1), Error);
 }
 
+TEST_F(TweenTest, MayBeCompletedFromItsOwnStartOrSetter) {
+  tween::MoveX(box, 3, 1).OnStart([&] { tween::Complete(box); }).OnComplete(Note("start"));
+  const Ref<Object> other = Object::Create("Other");
+  tween::Value(other, 0, 1, 1, [&](float) { tween::Kill(other, true); }).OnComplete(Note("setter"));
+  Step();
+  EXPECT_THAT(notes, ElementsAre("start", "setter"));
+  EXPECT_EQ(At().x, 3);
+}
+
+TEST_F(TweenTest, ACallbackKeepsItsOwnStateAndMayUnloadItsScene) {
+  AddDocument("scene", "Empty", "objects: {}");
+  const auto unloadLater = [calls = 0]() mutable {
+    if (++calls == 2) scenes::Load("Empty");
+  };
+  tween::Sequence(box)
+      .Append(tween::MoveX(box, 1, 1).OnUpdate(unloadLater))
+      .OnComplete(Note("end"));
+  Pass(2);
+  EXPECT_FALSE(box);
+  EXPECT_TRUE(notes.empty());
+}
+
 }  // namespace
 }  // namespace kk

@@ -148,7 +148,8 @@ TEST_F(ControlsTest, CollidersGetEventsWhileTheRaycasterIsOn) {
   Load(R"(
 objects:
   Camera: {z: -10, Camera: {}, Physics2DRaycaster: {}}
-  Bulb: {CircleCollider2D: {radius: 1}, EventTrigger: {}}
+  Bulb: {SpriteRenderer: {sortingOrder: 1}, CircleCollider2D: {radius: 1}, EventTrigger: {}}
+  NearerButDrawnBelow: {z: -1, CircleCollider2D: {radius: 1}}
 )");
   std::vector<EventTriggerType> heard;
   for (const auto type : {PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick,
