@@ -60,7 +60,7 @@ class ItemSelectedBase : public Component {
 // How a piece finds its level. Throws when the object "Stage" has no such component.
 template <class Level>
 Ref<Level> StageLevel() {
-  return &*FindObject("Stage")->Get<Level>();
+  return &*FindObject("/Stage")->Get<Level>();
 }
 
 namespace Level3 {
