@@ -38,6 +38,8 @@ void main() {
   float t = dot(ramp, vec3(uv, 1.0));
 #if SHINE
   color.rgb = mix(color.rgb, color.aaa, kShineStrength * (1.0 - smoothstep(0.3, 1.0, abs(t))));
+#elif PALE
+  color.rgb = mix(color.rgb, color.aaa, t);
 #elif CUT
   color *= clamp(t / max(fwidth(t), 1e-6), 0.0, 1.0);
 #endif
@@ -86,6 +88,7 @@ Programs::Program Programs::Build(const Features& features) {
   define("TEXTURED", int{features.textured});
   define("MASKED", int{features.masked});
   define("SHINE", int{features.effect == DrawState::Effect::Shine});
+  define("PALE", int{features.effect == DrawState::Effect::Pale});
   define("CUT", int{features.effect == DrawState::Effect::Cut});
   const GLuint id = LinkProgram(defines + kVertexShader, defines + kFragmentShader);
   glUseProgram(id);

@@ -29,6 +29,7 @@ struct DrawState {
     None,
     Shine,  // brightens a band around t = 0
     Cut,    // hides where t < 0
+    Pale,   // mixes in white by t
   };
   enum class Depth : uint8_t { Ignore, Test, TestAndWrite };
   static constexpr int kNoMask = -1;

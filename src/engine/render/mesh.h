@@ -7,7 +7,7 @@
 
 namespace kk {
 
-// Triangles made by code. Those that the viewer sees clockwise show their front.
+// Triangles made by code. Those that the viewer sees counter-clockwise show their front.
 struct Mesh {
   std::vector<Vec3> vertices;
   // The next three are empty, or hold one entry for each vertex.

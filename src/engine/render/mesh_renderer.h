@@ -16,6 +16,7 @@ class MeshRenderer : public Renderer {
   // The back looks like the front, but for those of these that are set.
   Sprite backSprite;
   std::optional<Color> backColor;
+  float backPallor = 0;  // 0 to 1: how far the back is faded toward white
 
   Rect LocalBounds() const override;
   void Draw(Pen& pen) const override;

@@ -48,8 +48,10 @@ class Pen {
   void Tiled(const Sprite& sprite, const Rect& area, Color color, float scale = 1);
   // A fan around the first corner.
   void Polygon(const Sprite& sprite, std::span<const PenVertex> corners);
-  // Throws when the mesh's lists do not fit each other.
-  void Triangles(const Sprite& sprite, const Mesh& mesh, Color color, Faces faces = Faces::Both);
+  // Throws when the mesh's lists do not fit each other. A `pallor` up to 1 mixes that much white
+  // in, in place of the material's effect.
+  void Triangles(const Sprite& sprite, const Mesh& mesh, Color color, Faces faces = Faces::Both,
+                 float pallor = 0);
   // Faces the viewer and has round joins.
   void Line(const Sprite& sprite, std::span<const LinePoint> points, bool roundCaps = true);
   // `color` is that of text outside colour tags; its alpha fades all of it.

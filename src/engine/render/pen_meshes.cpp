@@ -56,9 +56,14 @@ void Pen::Polygon(const Sprite& sprite, std::span<const PenVertex> corners) {
   EmitFeathered(vertices, triangles);
 }
 
-void Pen::Triangles(const Sprite& sprite, const Mesh& mesh, Color color, Faces faces) {
+void Pen::Triangles(const Sprite& sprite, const Mesh& mesh, Color color, Faces faces,
+                    float pallor) {
   Validate(mesh);
   Begin(sprite);
+  if (pallor > 0) {
+    state_.effect = DrawState::Effect::Pale;
+    state_.ramp = {0, 0, Clamp01(pallor)};
+  }
   std::vector<DrawVertex> vertices;
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     vertices.push_back(Project({mesh.vertices[i], mesh.uv.empty() ? Vec2() : mesh.uv[i],
@@ -69,7 +74,7 @@ void Pen::Triangles(const Sprite& sprite, const Mesh& mesh, Color color, Faces f
   for (auto corner = mesh.triangles.begin(); corner != mesh.triangles.end(); corner += 3) {
     const Vec2 a = PixelOf(vertices[corner[0]]);
     const float turn = Cross(PixelOf(vertices[corner[1]]) - a, PixelOf(vertices[corner[2]]) - a);
-    const Faces face = (turn < 0) != mirrored_ ? Faces::Front : Faces::Back;
+    const Faces face = (turn > 0) != mirrored_ ? Faces::Front : Faces::Back;
     if (faces == Faces::Both || faces == face)
       triangles.insert(triangles.end(), corner, corner + 3);
   }

@@ -17,7 +17,7 @@ TEST_F(ShapesTest, AMeshShowsItsBackOverItsFrontWithSmoothEdges) {
       backColor: 00ff00
       mesh:
         vertices: [[-4, -4], [-3, 4], [4, -3], [-2, -2], [0, -2], [-2, 0]]
-        triangles: [3, 4, 5, 0, 1, 2])");
+        triangles: [3, 5, 4, 0, 2, 1])");
   EXPECT_EQ(At(-2.5f, 1), "ffffff");
   EXPECT_EQ(At(-1.5f, -1.5f), "00ff00");
   EXPECT_GT(CountRed(40, 215), 150);
