@@ -21,6 +21,10 @@ if(KK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(KK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let several checkouts share one cache.

@@ -13,6 +13,7 @@ using Variables = std::map<std::string, Node>;
 // A scene may come from a download, so nothing in it can grow without bound.
 constexpr int kMaxDepth = 32;
 constexpr int kMaxWork = 20'000;
+constexpr int kMaxValues = 200'000;
 constexpr long long kMaxRepeats = 2'000;
 constexpr size_t kMaxText = 10'000;
 
@@ -58,11 +59,20 @@ std::string Substitute(const std::string& text, const Variables& variables, cons
   return result;
 }
 
+int CountValues(const Node& node) {
+  int count = 1;
+  for (const Node& item : node.items) count += CountValues(item);
+  return count;
+}
+
 // A value that is only a variable becomes that variable's value, which may be a list or a map.
-void Substitute(Node& node, const Variables& variables) {
+// `values` counts all that the file has made so far.
+void Substitute(Node& node, const Variables& variables, int& values) {
   node.key = Substitute(node.key, variables, node);
   const auto whole =
       node.text.starts_with('$') ? variables.find(node.text.substr(1)) : variables.end();
+  values += whole == variables.end() ? 1 : CountValues(whole->second);
+  if (values > kMaxValues) node.Reject("too many values");
   if (whole != variables.end()) {
     node.kind = whole->second.kind;
     node.text = whole->second.text;
@@ -70,7 +80,7 @@ void Substitute(Node& node, const Variables& variables) {
     return;
   }
   node.text = Substitute(node.text, variables, node);
-  for (Node& item : node.items) Substitute(item, variables);
+  for (Node& item : node.items) Substitute(item, variables, values);
 }
 
 std::vector<Node> Items(const Node& each) {
@@ -87,10 +97,10 @@ std::vector<Node> Items(const Node& each) {
 }
 
 // The variables of each repeat of an object.
-std::vector<Variables> Repeats(const Node& body, const Variables& outer) {
+std::vector<Variables> Repeats(const Node& body, const Variables& outer, int& values) {
   if (!body.Find("each")) return {{}};
   Node each = *body.Find("each");
-  Substitute(each, outer);
+  Substitute(each, outer, values);
 
   std::vector<Variables> repeats;
   for (const Node& item : Items(each)) {
@@ -119,7 +129,7 @@ Node Templates::ExpandAll(const Node& objects, const Variables& variables, int d
   Node expanded{Node::Kind::Map, objects.key, {}, {}, objects.file, objects.line};
   for (const Node& object : objects.Map()) {
     const Node body = Inherit(object, depth);
-    for (const Variables& item : Repeats(body, variables)) {
+    for (const Variables& item : Repeats(body, variables, values_)) {
       Node plain = ExpandOne(body, variables, item, depth);
       if (expanded.Find(plain.key)) plain.Reject(fmt::format("duplicate object '{}'", plain.key));
       expanded.items.push_back(std::move(plain));
@@ -137,7 +147,7 @@ Node Templates::ExpandOne(const Node& body, Variables variables, const Variables
 
   if (const Node* with = body.Find("with")) {
     for (Node entry : with->Map()) {
-      Substitute(entry, variables);
+      Substitute(entry, variables, values_);
       if (!item.contains(entry.key)) variables[entry.key] = entry;
     }
   }
@@ -147,7 +157,7 @@ Node Templates::ExpandOne(const Node& body, Variables variables, const Variables
     } else if (entry.key != "use" && entry.key != "each" && entry.key != "with") {
       // A key that was a variable may turn out to be one that is there already.
       Node written = entry;
-      Substitute(written, variables);
+      Substitute(written, variables, values_);
       MergeEntry(plain, written);
     }
   }

@@ -26,6 +26,7 @@ class Templates {
 
   std::map<std::string, Node> templates_;
   int work_ = 0;
+  int values_ = 0;
 };
 
 }  // namespace kk

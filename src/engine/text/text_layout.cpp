@@ -87,7 +87,8 @@ class Typesetter {
 
   TextLayout Place(float size) const {
     const int alignment = static_cast<int>(style_.alignment);
-    const Vec2 anchor(alignment % 3 / 2.f, 1 - alignment / 3 / 2.f);
+    const int column = alignment % 3, row = alignment / 3;
+    const Vec2 anchor(column / 2.f, 1 - row / 2.f);
     const Vec2 extent = Extent() * size;
     const Vec2 corner = style_.box.Min() + (style_.box.Size() - extent) * anchor;
 

@@ -162,6 +162,9 @@ TEST_F(SceneFile, MistakesNameTheirLineAndTheNearestRightName) {
                 ThrowsMessage<Error>(AllOf(HasSubstr("Test.scene.yaml:3: "), HasSubstr(message))));
   }
   EXPECT_THROW(Load("{templates: {a: {use: a}}, objects: {A: {use: a}}}"), Error);
+  std::string doubling = "v0: [x]";
+  for (int i = 0; i < 18; ++i) doubling += fmt::format(", v{1}: [$v{0}, $v{0}]", i, i + 1);
+  EXPECT_THROW(Load("objects: {A: {with: {" + doubling + "}}}"), Error);
   EXPECT_THROW(Load("objects: &loop {A: {children: *loop}}"), Error);
   EXPECT_TRUE(FindObject("Old"));
 }
