@@ -24,8 +24,10 @@ constexpr Command kCommands[] = {
     {"solve", "Each level's solver plays it", Solve, true},
     {"idle", "No input: the level must not be won", Idle, false},
     {"monkey", "Random input and pauses, then the solver", Monkey, false},
+    {"leave", "Home, restart and skip at random moments", Leave, false},
     {"campaign", "From a first launch to the last special level", Campaign, false},
     {"bench", "Solves with drawing, and times it", Bench, true},
+    {"tour", "Every level in one process, and the memory it takes", Tour, false},
 };
 
 struct Arguments {
@@ -98,7 +100,9 @@ bool RunAll(const Command& command, Arguments arguments) {
     }
   };
 
-  for (const std::string& scene : ScenesFor(command, arguments.scenes)) {
+  auto scenes = ScenesFor(command, arguments.scenes);
+  if (command.play == Tour) run.tour = std::exchange(scenes, {"Home"});
+  for (const std::string& scene : scenes) {
     for (int seed = firstSeed; seed <= lastSeed; ++seed) {
       Run each = run;
       each.game.scene = scene;
@@ -131,6 +135,8 @@ int Main(int argc, char** argv) {
       sub.add_option("--seconds", arguments.run.seconds);
     if (command.play == Solve || command.play == Idle)
       sub.add_option("--shots", arguments.run.shots, "A folder for pictures");
+    if (command.play == Tour)
+      sub.add_option("--passes", arguments.run.passes)->check(CLI::PositiveNumber);
     sub.callback([&] { ok = RunAll(command, arguments); });
   }
 

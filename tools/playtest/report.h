@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "playtest/session.h"
 
@@ -10,8 +11,10 @@ namespace kk::playtest {
 // One run of one scene, as asked for on the command line.
 struct Run {
   Game::Options game;
-  float seconds = 30;  // of idling or of random input
-  std::string shots;   // a folder; empty for none
+  float seconds = 30;             // of idling or of random input
+  std::string shots;              // a folder; empty for none
+  std::vector<std::string> tour;  // the levels of a pass
+  int passes = 3;
 };
 
 // What a run prints, and whether it did what it should.

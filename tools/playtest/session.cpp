@@ -1,5 +1,6 @@
 #include "playtest/session.h"
 
+#include "core/direct_start.h"
 #include "core/level_base.h"
 #include "engine/ui/pointer_events.h"
 #include "playtest/solver.h"
@@ -41,6 +42,13 @@ void Session::WaitForLevel() {
   if (!hand_.WaitUntil([] { return Level() && UIFormGame::instance && !IsEnding(); })) {
     Fail("no level has started");
   }
+}
+
+void Session::Enter(const std::string& scene) {
+  const Ref<LevelBase> old = Level();
+  StartDirectly(scene);
+  if (!hand_.WaitUntil([&] { return !old; })) Fail("{} does not start", scene);
+  WaitForLevel();
 }
 
 void Session::PressButton(const std::function<Ref<Object>()>& find, std::string_view what) {

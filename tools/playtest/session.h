@@ -30,6 +30,8 @@ class Session {
 
   // Throws when no level comes.
   void WaitForLevel();
+  // Starts a level from wherever the game is, and runs up to its first frame.
+  void Enter(const std::string& scene);
   // Taps a button of the screens as soon as it can be pressed. Throws when it never can.
   void PressButton(const std::function<Ref<Object>()>& find, std::string_view what);
 

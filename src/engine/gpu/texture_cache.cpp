@@ -1,5 +1,7 @@
 #include "engine/gpu/texture_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <bit>
 
@@ -86,6 +88,8 @@ void TextureCache::EndFrame() {
         std::ranges::min_element(entries_, {}, [](auto& entry) { return entry.second.lastFrame; });
     idle -= oldest->second.bytes;
     Free(oldest);
+    // A software driver's textures lie in the heap, whose holes would add up from level to level.
+    if (idle <= kIdleBudget) malloc_trim(0);
   }
   ++frame_;
 }
