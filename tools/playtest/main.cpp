@@ -76,8 +76,8 @@ void AddSpritesCommand(CLI::App& app) {
   auto* pixels = sub.add_option("--px")->required()->check(CLI::PositiveNumber);
   sub.callback([=] {
     const SpritesFigures figures = RunSpritesBenchmark(count->as<int>(), pixels->as<int>());
-    fmt::print("{{\"ms_per_frame\": {:.3f}, \"bare_gl_ms_per_frame\": {:.3f}}}\n",
-               figures.msPerFrame, figures.bareGlMsPerFrame);
+    fmt::print("{{\"ms_per_frame\": {:.3f}, \"bare_gl_ms_per_frame\": {:.3f}, \"window\": {}}}\n",
+               figures.msPerFrame, figures.bareGlMsPerFrame, figures.inWindow);
   });
 }
 

@@ -52,3 +52,6 @@ TEST_F(RealWindow, HidingItGoesToTheBackgroundAndBack) {
 
 }  // namespace
 }  // namespace kk
+
+// SDL never shuts the D-Bus library down, which then keeps a buffer.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
