@@ -95,7 +95,7 @@ TEST(RandomUtility, HashedDrawsFollowTheDigest) {
   constexpr int kDigest = 0x08D6D969;
   EXPECT_EQ(GetHash(0, 0), kDigest);
   EXPECT_FALSE(GetRandomBool(0, 0));
-  EXPECT_FLOAT_EQ(GetRange(1.f, 3.f, 0, 0), 1 + 2 * (kDigest / 0x1p32f));
+  EXPECT_FLOAT_EQ(GetRange(1.f, 3.f, 0, 0), 1 + 2 * (float(kDigest) / 0x1p32f));
   EXPECT_EQ(GetRange(5, 15, 0, 0), 5 + kDigest % 10);
   int data = 0;
   EXPECT_THAT(Outcomes([&] { return GetRange(-1, 2, data++, 7); }), ElementsAre(-1, 0, 1));
