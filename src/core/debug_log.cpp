@@ -50,7 +50,8 @@ QxDebug::QxDebugConfig ParseConfig(std::string_view text) {
     ReadChannels(*object, "logHexColors", config.logHexColors);
   }
   for (const auto& [channel, hex] : config.logHexColors) {
-    if (hex.size() != kHexDigits) Fail("'{}' is no colour", hex);
+    const bool allDigits = hex.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
+    if (hex.size() != kHexDigits || !allDigits) Fail("'{}' is no colour", hex);
   }
   return config;
 }

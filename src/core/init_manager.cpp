@@ -24,7 +24,7 @@ namespace {
 constexpr float kArrowReach = 20;  // canvas units
 constexpr float kArrowSeconds = 0.5f;
 
-float SwitchVolume(const char* key) { return prefs::GetString(key, "on") == "on" ? 1 : 0; }
+float SwitchVolume(PlayerSwitch which) { return switches::IsOn(which) ? 1 : 0; }
 
 // Older versions counted progress in campaignLevel. The result is stored with the next save.
 void MigrateProgress() {
@@ -43,8 +43,8 @@ KK_CLASS(InitManager, Component, arrowImage, slideText, OnSliderValueChange);
 void InitManager::OnStart() {
   Time::SetTargetFrameRate(LevelBase::kFrameRate);
   SaveManager::Load();
-  AudioManager::Instance()->SetSFXVolume(SwitchVolume(pref_keys::kSoundStatus));
-  AudioManager::Instance()->SetMusicVolume(SwitchVolume(pref_keys::kMusicStatus));
+  AudioManager::Instance()->SetSFXVolume(SwitchVolume(PlayerSwitch::Sound));
+  AudioManager::Instance()->SetMusicVolume(SwitchVolume(PlayerSwitch::Music));
   haptics::SetEnabled(switches::IsOn(PlayerSwitch::Vibrate));
   if (AdmobManager::instance) AdmobManager::instance->HideBanner();
   MigrateProgress();

@@ -7,6 +7,7 @@ inline constexpr const char* kSaveData = "SaveData";  // the progress, as JSON
 inline constexpr const char* kUnreadableSaveData = "SaveDataUnreadable";
 inline constexpr const char* kSoundStatus = "SoundStatus";  // "on", also when absent, or "off"
 inline constexpr const char* kMusicStatus = "MusicStatus";
+inline constexpr const char* kVibrateStatus = "VibrateStatus";
 inline constexpr const char* kMusicVolume = "MusicVolume";  // also the mixer's parameters
 inline constexpr const char* kSfxVolume = "SFXVolume";
 inline constexpr const char* kFirstOpen = "firstOpen";    // 1 once the player has been in level 1

@@ -16,7 +16,7 @@ constexpr char kOn[] = "on", kOff[] = "off";
 std::string_view KeyOf(PlayerSwitch which) {
   return which == Sound   ? pref_keys::kSoundStatus
          : which == Music ? pref_keys::kMusicStatus
-                          : "VibrateStatus";
+                          : pref_keys::kVibrateStatus;
 }
 
 void Apply(PlayerSwitch which, float volumeWhenOn) {

@@ -57,7 +57,8 @@ TEST_F(DebugLog, TheFileChoosesChannelsAndSurvivesRewriting) {
 
 TEST_F(DebugLog, AMalformedFileGivesTheDefaults) {
   for (const char* text :
-       {"{", R"({"logEnabledDevs": {"Nobody": true}})", R"({"logHexColors": {"Dessa": "F00"}})"}) {
+       {"{", R"({"logEnabledDevs": {"Nobody": true}})", R"({"logHexColors": {"Dessa": "F00"}})",
+        R"({"logHexColors": {"Dessa": "grün!"}})"}) {
     Forget();
     folder.Write("QxDebug.json", text);
     QxDebug::Log(DevId::Dessa, "hi");

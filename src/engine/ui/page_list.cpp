@@ -10,6 +10,7 @@
 namespace kk {
 namespace {
 
+constexpr float kTurnShare = 0.25f;      // of a page: a drag this long turns it at any speed
 constexpr float kFlickSpeed = 0.5f;      // pages a second
 constexpr float kSpeedSmoothing = 0.4f;  // the weight of the latest frame
 constexpr float kOverscroll = 0.3f;      // the share of a drag that goes on past either end
@@ -90,7 +91,8 @@ void PageList::OnDrag(const PointerEvent& event) {
 
 void PageList::OnEndDrag(const PointerEvent&) {
   dragging_ = false;
-  float page = scroll_;
+  // A mouse tends to stop before it lets go, so distance alone must do.
+  float page = scroll_ + std::copysign(0.5f - kTurnShare, scroll_ - scrollAtGrab_);
   if (speed_ > kFlickSpeed) page = std::ceil(scroll_);
   if (speed_ < -kFlickSpeed) page = std::floor(scroll_);
   GoToPage(RoundToInt(page));

@@ -6,7 +6,7 @@
 namespace kk {
 
 // Pages side by side, each as wide as its object's rectangle. They follow a drag, and then settle
-// on the nearest page, or on the next one after a flick. Pages count from 0.
+// on the next page after a flick or a quarter of the way, or else go back. Pages count from 0.
 class PageList : public LayoutGroup, public DragListener {
  public:
   Ref<Object> content;     // Its children are the pages.

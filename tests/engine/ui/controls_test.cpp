@@ -129,7 +129,8 @@ TEST_F(ControlsTest, AListSettlesOnAPageAndItsDragIsNoClick) {
   const struct {
     float distance;
     int frames, page;
-  } cases[] = {{-200, 90, 1}, {-200, 5, 2}, {200, 5, 0}, {-600, 120, 2}, {2500, 9, 0}};
+  } cases[] = {{-200, 90, 1}, {-200, 5, 2},   {200, 5, 0}, {-350, 120, 2},
+               {350, 120, 0}, {-600, 120, 2}, {2500, 9, 0}};
   for (const auto& [distance, frames, page] : cases) {
     LoadOnCanvas(R"(Dots: {ToggleGroup: {}, children: {D$i: {each: 0..3, Toggle: {group: ..}}}},
         List: {PageList: {content: ., pagination: ../Dots, startingPage: 1},
