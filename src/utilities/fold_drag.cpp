@@ -49,7 +49,6 @@ Vec3 FoldDrag::SheetPoint(Vec2 screenPoint) const {
 }
 
 void FoldDrag::Press() {
-  _shakeTween.Complete();
   const Vec2 point(SheetPoint(input::PointerPosition()));
   if (!IsNearerTo(point, meshFold->PinPoint(), meshFold->DragPoint())) return TryDrag(point);
 
@@ -63,6 +62,8 @@ void FoldDrag::TryDrag(Vec2 point) {
   const Vec2 pressed = meshFold->GetMirrorPointByFoldLine(point);
   if (!meshFold->IsPointInsideExtrudedBound(pressed, extrudeTouchDragableRadius)) return;
   if (ShakeSheetsInTheWay()) return;
+  // Not at every press: the same one may just have made another sheet shake this one.
+  _shakeTween.Complete();
 
   if (audioSourceDragging) {
     audioSourceDragging->volume = 0;
@@ -81,8 +82,8 @@ void FoldDrag::TryDrag(Vec2 point) {
   _mouseDistanceTraveledInScaledViewportSpace = _prevVibrateTime = 0;
   isDragging_ = true;
 
-  meshFold->GenerateMesh();
   object()->Translate(kLift);
+  meshFold->GenerateMesh();  // after the lift, which moves its plane
   Announce(Happening::StartDrag);
 }
 

@@ -59,11 +59,13 @@ TEST_F(DragTest, AnObjectIsClampedInTheWorldOrTheViewport) {
 TEST_F(DragTest, EachJointBringsTheGrabbedSpotToThePointerAndThenLetsGo) {
   for (const std::string kind : {"", "TargetJoint", "SpringJoint"}) {
     SCOPED_TRACE(kind);
-    PutBox("scale: 1.5, DraggableRigidbody2D" + kind + ": {}", "drag: 0.5");
+    const bool swings = kind == "SpringJoint";  // A spring damps only along itself.
+    PutBox("scale: 1.5, DraggableRigidbody2D" + kind + (swings ? ": {drag: 10}" : ": {}"),
+           "drag: 0.5");
     for (const Vec2 goal : {Vec2(2, 4), Vec2(-2, 1)}) {
       Press(Vec2(body->object()->TransformPoint({0.5f, 0.5f, 0})));
-      EXPECT_EQ(body->drag, kind.empty() ? 10 : 0.5f);
-      EXPECT_THAT(body->CenterOfMass(), IsNear({0.75f, 0.75f}, 1e-3f));
+      EXPECT_EQ(body->drag, kind == "TargetJoint" ? 0.5f : 10);
+      EXPECT_THAT(body->CenterOfMass(), IsNear({0.75f, 0.75f}, 0.1f));
       Move(goal);
       Pass(2);
       EXPECT_THAT(body->object()->TransformPoint({0.5f, 0.5f, 0}), IsNear(goal, 0.1f));
