@@ -96,7 +96,9 @@ Patch DrawSprite(const SpriteSource& source) {
   const Rect ink = picture.InkBounds();
   if (ink.width <= 0 || ink.height <= 0) Fail("it is blank");
   if (source.icon) {
-    return DrawTrimmed(picture, ink, ink, kIconTexels / std::max(ink.width, ink.height));
+    // The bounds of a turned shape are loose, so the icon is measured by drawing it.
+    const Rect tight = DrawTrimmed(picture, ink, ink, 1).area;
+    return DrawTrimmed(picture, tight, tight, kIconTexels / std::max(tight.width, tight.height));
   }
 
   const Rect& view = picture.viewBox;

@@ -89,7 +89,7 @@ TEST_F(ArtTest, BlurAndOpacitySurviveOutsideTheViewBox) {
 }
 
 TEST_F(ArtTest, BackdropsTilesAndIconsHaveTexturesOfTheirOwn) {
-  Draw(R"svg(<defs><circle data-icon="Toy" r="90"/></defs>
+  Draw(R"svg(<defs><g data-icon="Toy"><circle r="90" transform="rotate(45)"/></g></defs>
     <g data-sprite="Wall" data-resolution="1.33">
       <rect x="-400" y="-400" width="100%" height="100%"/><circle cx="400" r="90"/></g>
     <rect data-sprite="Veil" x="-400" y="-400" width="800" height="800" opacity=".9"/>
