@@ -122,8 +122,8 @@ std::vector<Vec2> ChannelCounter::RemainingPoints() const {
 
   std::vector<Vec2> points;
   ForEachCounted(counted, threshold, [&](int index, bool remains) {
-    if (remains)
-      points.push_back(first + right * float(index % width) + down * float(index / width));
+    const int column = index % width, row = index / width;
+    if (remains) points.push_back(first + right * float(column) + down * float(row));
   });
   return points;
 }

@@ -30,6 +30,7 @@ bool Tint(uint8_t* pixel, Color color, float strength) {
   bool changed = false;
   for (int i = 0; i < kAlpha; ++i) {
     const float value = Lerp(pixel[i], Clamp01(goal[i]) * pixel[kAlpha], strength);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and run for every pixel
     const auto rounded = static_cast<uint8_t>(value + 0.5f);
     changed |= rounded != pixel[i];
     pixel[i] = rounded;
