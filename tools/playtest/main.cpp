@@ -107,7 +107,7 @@ bool RunAll(const Command& command, Arguments arguments) {
       Run each = run;
       each.game.scene = scene;
       each.game.seed = seed;
-      if (seed != firstSeed) each.shots.clear();
+      if (seed != firstSeed && command.play != Monkey) each.shots.clear();
       finishDownTo(arguments.jobs - 1);
       workers.emplace_back(fmt::format("{} seed {}", scene, seed),
                            [&] { return command.play(each); });
@@ -133,7 +133,7 @@ int Main(int argc, char** argv) {
     sub.add_option("--jobs", arguments.jobs, "Runs at a time")->check(CLI::PositiveNumber);
     if (command.play == Idle || command.play == Monkey)
       sub.add_option("--seconds", arguments.run.seconds);
-    if (command.play == Solve || command.play == Idle)
+    if (command.play == Solve || command.play == Idle || command.play == Monkey)
       sub.add_option("--shots", arguments.run.shots, "A folder for pictures");
     if (command.play == Tour)
       sub.add_option("--passes", arguments.run.passes)->check(CLI::PositiveNumber);

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_events.h"
 #include "playtest/commands.h"
+#include "playtest/display.h"
 #include "playtest/solver.h"
 #include "screens/game_form.h"
 #include "screens/pause_popup.h"
@@ -100,6 +101,11 @@ Report Monkey(const Run& run) {
   bool won = session.Solve(scene);
   const bool restarted = winnable && !won;
   if (restarted) {
+    // What the solver could not get out of, to look at.
+    if (!run.shots.empty()) {
+      Display(run.game.screenSize)
+          .Save(fmt::format("{}/{}-{}-stuck.png", run.shots, scene, run.game.seed));
+    }
     session.PressButton([] { return FindObject("Restart"); }, "restart");
     session.hand().Wait(1);
     won = session.Solve(scene);

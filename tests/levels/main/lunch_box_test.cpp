@@ -35,5 +35,13 @@ TEST_F(LunchBox, OnlyAFoodDroppedOnTheBeltRidesAgain) {
   EXPECT_EQ(rice->object()->Parent(), rice->oldParent);
 }
 
+TEST_F(LunchBox, AFoodCannotBeHiddenUnderTheBanner) {
+  Hand& hand = Play("Level49");
+  const auto rice = Find<FoodPickAndPlace>("Riceball");
+
+  hand.DragOnto(rice, Spot::OnScreen({540, 10}));
+  EXPECT_GE(rice->object()->Position().y, -3.8f);
+}
+
 }  // namespace
 }  // namespace kk

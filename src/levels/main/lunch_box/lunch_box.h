@@ -34,7 +34,8 @@ class FoodPickAndPlace : public SlotController {
   AudioClip placeSfx, pickSfx;
   bool IsBlocked = false;
 
-  FoodPickAndPlace() : SlotController({.limits = Limits::Screen}) {}
+  // Kept above the banner, which would hide a food dropped under it for good.
+  FoodPickAndPlace() : SlotController({.limits = Limits::AboveBanner}) {}
 
   Ref<PieceFlag> Flag() const override { return item; }
   Ref<Object> Slot() const override { return placeholder; }
