@@ -119,7 +119,7 @@ struct Rect {
   bool Overlaps(const Rect& other) const;
   Vec2 Clamp(Vec2 point) const;
   Rect Including(Vec2 point) const;
-  Rect Expanded(float margin) const;  // on every side
+  Rect Expanded(float margin) const;           // on every side
   Rect Transformed(const Mat4& matrix) const;  // the bounds of its four corners
 
   bool operator==(const Rect&) const = default;

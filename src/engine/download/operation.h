@@ -8,7 +8,8 @@
 
 namespace kk::download {
 
-// Work that ends on a later frame, well or badly. It goes on whether or not anyone keeps its handle.
+// Work that ends on a later frame, well or badly. It goes on whether or not anyone keeps its
+// handle.
 template <class T>
 struct Operation {
   bool Succeeded() const { return done && error.empty(); }

@@ -61,16 +61,12 @@ void ForwardWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       return Screen::RequestAspect(static_cast<float>(event.data1) /
                                    static_cast<float>(std::max(event.data2, 1)));
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      return input::PostFocusLost();
+    case SDL_WINDOWEVENT_FOCUS_LOST: return input::PostFocusLost();
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-      input::PostFocusLost();
-      return EnterState(AppState::Background);
+    case SDL_WINDOWEVENT_HIDDEN: input::PostFocusLost(); return EnterState(AppState::Background);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
-      return EnterState(AppState::Foreground);
+    case SDL_WINDOWEVENT_SHOWN: return EnterState(AppState::Foreground);
   }
 }
 
@@ -81,18 +77,13 @@ void ForwardEvent(const SDL_Event& event, Vec2 windowSize) {
     case SDL_MOUSEMOTION:
       MovePointer(event.motion.x, event.motion.y, windowSize);
       return input::PostMouseMotion(Vec2(event.motion.xrel, -event.motion.yrel), 0);
-    case SDL_MOUSEWHEEL:
-      return input::PostMouseMotion({0, 0}, event.wheel.preciseY);
+    case SDL_MOUSEWHEEL: return input::PostMouseMotion({0, 0}, event.wheel.preciseY);
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      return ForwardButton(event.button, windowSize);
+    case SDL_MOUSEBUTTONUP: return ForwardButton(event.button, windowSize);
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      return ForwardKey(event.key);
-    case SDL_WINDOWEVENT:
-      return ForwardWindowEvent(event.window);
-    case SDL_QUIT:
-      return EnterState(AppState::Quitting);
+    case SDL_KEYUP: return ForwardKey(event.key);
+    case SDL_WINDOWEVENT: return ForwardWindowEvent(event.window);
+    case SDL_QUIT: return EnterState(AppState::Quitting);
   }
 }
 

@@ -42,11 +42,14 @@ TEST_F(Http, ReportsEachWayOfFailing) {
   server.Serve("/to-file", {.status = 302, .location = fileUrl});
   server.Serve("/circle", {.status = 302, .location = "/circle"});
 
-  const std::pair<std::string, std::string> cases[] = {
-      {server.Url("/missing"), "404"},     {server.Url("/broken"), "500"},
-      {server.Url("/large"), "too large"}, {server.Url("/cut"), "closed"},
-      {server.Url("/to-file"), "file"},    {server.Url("/circle"), "redirects"},
-      {fileUrl, "file"},                   {"http://127.0.0.1:1/", "connect"}};
+  const std::pair<std::string, std::string> cases[] = {{server.Url("/missing"), "404"},
+                                                       {server.Url("/broken"), "500"},
+                                                       {server.Url("/large"), "too large"},
+                                                       {server.Url("/cut"), "closed"},
+                                                       {server.Url("/to-file"), "file"},
+                                                       {server.Url("/circle"), "redirects"},
+                                                       {fileUrl, "file"},
+                                                       {"http://127.0.0.1:1/", "connect"}};
   for (const auto& [url, reason] : cases) {
     const auto response = Finish(net::Get(url, {}, {.bytes = 100}));
     EXPECT_THAT(response.error, HasSubstr(reason)) << url;

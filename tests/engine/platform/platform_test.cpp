@@ -29,8 +29,9 @@ TEST(Settings, AnOverlayChangesOnlyWhatItNames) {
 
 TEST(Settings, MistakesAreRefusedWithTheirLine) {
   test::TempFolder folder;
-  for (const std::string line : {"developmnet: true", "development: maybe", "platform: andriod",
-                                 "urls: {contnet: x}", "urls: {content: 'file:///etc'}", "urls: 3"}) {
+  for (const std::string line :
+       {"developmnet: true", "development: maybe", "platform: andriod", "urls: {contnet: x}",
+        "urls: {content: 'file:///etc'}", "urls: 3"}) {
     const auto path = folder.Write("bad.yaml", "attributionToken: x\n" + line);
     EXPECT_THAT([&] { Settings().Overlay(path); },
                 testing::ThrowsMessage<Error>(HasSubstr("bad.yaml:2")))
