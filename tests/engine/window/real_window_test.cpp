@@ -16,9 +16,12 @@ class RealWindow : public test::SceneTest {
  protected:
   void SetUp() override {
     if (!std::getenv("KK_DRIVE_WINDOW")) GTEST_SKIP() << "needs a display of its own";
-    window.emplace("Driven", Vec2(540, 960));
+    // One window for the suite, as the game has one for its life: opening the display again
+    // straight after closing it can fail on a busy X server.
+    if (!window) window.emplace("Driven", Vec2(540, 960));
     Load("objects: {}");
   }
+  static void TearDownTestSuite() { window.reset(); }
 
   // Runs xdotool, in which %1 is the window, and then frames until `done` holds.
   bool Drive(const std::string& commands, const std::function<bool()>& done) {
@@ -30,7 +33,7 @@ class RealWindow : public test::SceneTest {
     return std::system(line.c_str()) == 0 && test::StepUntil(frame, done);
   }
 
-  std::optional<Window> window;
+  static inline std::optional<Window> window;
 };
 
 TEST_F(RealWindow, TheMouseIsThePointerAtAnySize) {
