@@ -17,6 +17,7 @@ constexpr float kAboveBannerY = -3.8f;
 KK_CLASS(PieceFlag, Component, IsCorrect);
 KK_CLASS(SlotController, Component, dropDistance, sizeInit, sizeIncrease, spriteRenderer, minLayer,
          MouseDown, MouseDrag, MouseUp);
+KK_CLASS(LedgeController, SlotController, collider2D);
 
 float RandomTilt() { return static_cast<float>(Random().Range(-10, 10)); }
 
@@ -90,6 +91,34 @@ Vec3 SlotController::Limited(Vec3 position) const {
 
 void SlotController::TurnTo(float degrees) {
   tween::RotateZ(Piece(), degrees, kMoveSeconds).Ease(style_.ease);
+}
+
+void LedgeController::OnStart() {
+  SlotController::OnStart();
+  initPos = object()->Position();
+  limitPosY = initPos.y;
+}
+
+// Above the ledge the controller's own object follows, and below it the piece's: the scene puts
+// both on one object.
+void LedgeController::Follow(Vec3 wanted) {
+  if (wanted.y > limitPosY) {
+    const Rect screen = Camera::Main()->ViewRect();
+    object()->SetPosition(Vec3(screen.Clamp(Vec2(wanted)), wanted.z));
+  } else {
+    const Vec3 here = object()->Position();
+    Piece()->SetPosition({here.x, limitPosY, here.z});
+  }
+}
+
+void LedgeController::OnMiss() {
+  collider2D->SetEnabled(false);
+  const Vec3 released = Piece()->Position();
+  tween::Move(Piece(), Vec3(released.x, initPos.y, 0), kDropSeconds)
+      .Ease(Ease::Linear)
+      .OnComplete([collider = collider2D] {
+        if (collider) collider->SetEnabled(true);
+      });
 }
 
 }  // namespace kk

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/haptics/haptics.h"
+#include "engine/physics2d/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 
@@ -87,6 +88,25 @@ class SlotController : public Component {
 
   Style style_;
   Vec3 mOffset;  // from the pointer to the piece
+};
+
+// A piece that rests on a ledge at the height it starts at: held lower, it stays on the ledge,
+// and a miss drops it straight back down onto it.
+class LedgeController : public SlotController {
+ public:
+  Ref<Collider2D> collider2D;
+
+ protected:
+  static constexpr float kDropSeconds = 0.5f;
+
+  using SlotController::SlotController;
+
+  void OnStart() override;
+  void Follow(Vec3 wanted) override;
+  void OnMiss() override;
+
+  Vec3 initPos;     // where it started
+  float limitPosY;  // the ledge's height
 };
 
 }  // namespace kk
