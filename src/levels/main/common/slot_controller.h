@@ -105,8 +105,8 @@ class LedgeController : public SlotController {
   void Follow(Vec3 wanted) override;
   void OnMiss() override;
 
-  Vec3 initPos;     // where it started
-  float limitPosY;  // the ledge's height
+  Vec3 initPos;         // where it started
+  float limitPosY = 0;  // the ledge's height
 };
 
 }  // namespace kk
