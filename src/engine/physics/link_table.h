@@ -1,14 +1,15 @@
 #pragma once
 
-#include <map>
-#include <utility>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/scene/world.h"
 
 namespace kk::physics {
 
 // What stands for each component inside a physics library. Links are ordered by the age of their
-// components, which keeps runs repeatable.
+// components, which keeps runs repeatable. A link stays at its address until it is swept.
 template <class Link>
 class LinkTable {
  public:
@@ -17,7 +18,16 @@ class LinkTable {
   template <class Update, class... Args>
   void Keep(const Component& component, Update update, Args&&... args) {
     Guard(typeid(component), [&] {
-      Entry& entry = entries_.try_emplace(component.InstanceId(), args...).first->second;
+      const int id = component.InstanceId();
+      auto at = std::ranges::lower_bound(ids_, id);
+      const auto index = at - ids_.begin();
+      if (at == ids_.end() || *at != id) {
+        // Components are mostly met in the order of their age, so this is mostly an append.
+        auto entry = std::make_unique<Entry>(args...);
+        entries_.insert(entries_.begin() + index, std::move(entry));
+        ids_.insert(at, id);
+      }
+      Entry& entry = *entries_[index];
       update(entry.link);
       entry.kept = true;
     });
@@ -25,18 +35,30 @@ class LinkTable {
 
   // Drops the links that were not kept since the last time.
   void Sweep() {
-    std::erase_if(entries_, [](const auto& entry) { return !entry.second.kept; });
-    for (auto& [id, entry] : entries_) entry.kept = false;
+    std::vector<std::unique_ptr<Entry>> dropped;
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (!entries_[i]->kept) {
+        dropped.push_back(std::move(entries_[i]));
+        continue;
+      }
+      entries_[i]->kept = false;
+      ids_[kept] = ids_[i];
+      entries_[kept++] = std::move(entries_[i]);
+    }
+    ids_.resize(kept);
+    entries_.resize(kept);
+    for (auto& entry : dropped) entry.reset();  // oldest first, as they were made
   }
 
   Link* Find(Ref<const Component> component) {
-    const auto found = entries_.find(component.id());
-    return found == entries_.end() ? nullptr : &found->second.link;
+    const auto at = std::ranges::lower_bound(ids_, component.id());
+    return at == ids_.end() || *at != component.id() ? nullptr : &entries_[at - ids_.begin()]->link;
   }
 
   template <class Visitor>
   void ForEach(Visitor visit) {
-    for (auto& [id, entry] : entries_) visit(entry.link);
+    for (const auto& entry : entries_) visit(entry->link);
   }
 
   bool Empty() const { return entries_.empty(); }
@@ -50,7 +72,9 @@ class LinkTable {
     bool kept = false;
   };
 
-  std::map<int, Entry> entries_;
+  // Sorted, and side by side: a search touches only the ids.
+  std::vector<int> ids_;
+  std::vector<std::unique_ptr<Entry>> entries_;
 };
 
 // The newest running component of the class; null when there is none.

@@ -16,7 +16,9 @@ void Motions::Add(Ref<Object> object, Vec3 position, Quat rotation) {
 
 void Motions::Commit() {
   committed_ = std::exchange(added_, {});
-  std::ranges::stable_sort(committed_, {}, &Motion::depth);
+  // Usually every body is at the same depth, and then there is nothing to sort.
+  if (!std::ranges::is_sorted(committed_, {}, &Motion::depth))
+    std::ranges::stable_sort(committed_, {}, &Motion::depth);
   for (Motion& motion : committed_) {
     Place(*motion.object, motion.to);
     motion.to = PoseOf(*motion.object);
