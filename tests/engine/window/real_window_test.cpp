@@ -21,7 +21,12 @@ class RealWindow : public test::SceneTest {
     if (!window) window.emplace("Driven", Vec2(540, 960));
     Load("objects: {}");
   }
-  static void TearDownTestSuite() { window.reset(); }
+  // The window leaves the platform's hooks of whichever World is current, and by now each test's
+  // own has gone.
+  static void TearDownTestSuite() {
+    const World world;
+    window.reset();
+  }
 
   // Runs xdotool, in which %1 is the window, and then frames until `done` holds.
   bool Drive(const std::string& commands, const std::function<bool()>& done) {
