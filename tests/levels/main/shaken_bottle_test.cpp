@@ -8,47 +8,41 @@
 namespace kk {
 namespace {
 
-class ShakenBottle : public test::LevelTest {
- protected:
-  Ref<Level8> level;
+using ShakenBottle = test::LevelTest;
 
-  Hand& Start() {
-    Hand& hand = Play("Level8");
-    level = Find<Level8>("Stage");
-    return hand;
-  }
-  // Moves the bottle by that much in one frame.
-  void Shake(Hand& hand, float dx) {
-    level->bottle->Translate({dx, 0, 0});
-    hand.Wait(Hand::kFrame);
-  }
-};
+// Moves the bottle by that much in one frame.
+void Shake(Hand& hand, Ref<Level8> level, float dx) {
+  level->bottle->Translate({dx, 0, 0});
+  hand.Wait(Hand::kFrame);
+}
 
 TEST_F(ShakenBottle, OnlyMovingMoreThanATenthAFrameBuildsPressureAndSounds) {
-  Hand& hand = Start();
+  Hand& hand = Play("Level8");
+  const auto level = Find<Level8>("Stage");
   int sounds = 0;
   audio::SetListener([&](const audio::Played& played) {
     sounds += std::ranges::count(level->acShake, played.clip);
   });
   level->pressure = 50;
 
-  for (int i = 0; i < 30; ++i) Shake(hand, i % 2 ? 0.1f : -0.1f);
+  for (int i = 0; i < 30; ++i) Shake(hand, level, i % 2 ? 0.1f : -0.1f);
   EXPECT_LT(level->pressure, 50);
   EXPECT_EQ(sounds, 0);
 
   level->pressure = 50;
-  Shake(hand, 0.25f);
+  Shake(hand, level, 0.25f);
   EXPECT_NEAR(level->pressure, 50 + Hand::kFrame * level->pressureIncreaseRate * 0.25f, 1e-3f);
   EXPECT_FLOAT_EQ(level->fxBubble->rate, 2);  // 2.5 rounds to even
   EXPECT_FLOAT_EQ(level->fxAmbient->rate, std::nearbyint(level->pressure * 5));
-  Shake(hand, -0.45f);
+  Shake(hand, level, -0.45f);
   EXPECT_FLOAT_EQ(level->fxBubble->rate, 4);
   EXPECT_EQ(sounds, 1);  // the second came too soon after the first
   audio::SetListener(nullptr);
 }
 
 TEST_F(ShakenBottle, PressureLeaksWhileStillAndLiftsTheCork) {
-  Hand& hand = Start();
+  Hand& hand = Play("Level8");
+  const auto level = Find<Level8>("Stage");
   level->pressure = 50;
   hand.Wait(1);
   EXPECT_NEAR(level->pressure, 45, 0.1f);
@@ -56,7 +50,8 @@ TEST_F(ShakenBottle, PressureLeaksWhileStillAndLiftsTheCork) {
 }
 
 TEST_F(ShakenBottle, TheCorkFliesAtOneBelowFullPressure) {
-  Hand& hand = Start();
+  Hand& hand = Play("Level8");
+  const auto level = Find<Level8>("Stage");
   level->pressure = 98.9f;  // loses a little in a still frame
   hand.Wait(Hand::kFrame);
   EXPECT_FALSE(IsEnding());
