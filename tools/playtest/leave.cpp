@@ -156,7 +156,10 @@ class Departure {
     if (!hand_.WaitUntil([] { return scenes::ActiveName() == "Home"; })) Fail("no way home");
     const float arrival = session_.Seconds();
     audio::SetListener([this](const audio::Played& played) { lateSound_ = played.clip->name; });
-    if (FindObject("AdClose")) session_.PressButton([] { return FindObject("AdClose"); }, "close");
+    // An ad that came on the way can be closed only after a while; its button is hidden until then.
+    if (FindObject("AdClose", Among::All)) {
+      session_.PressButton([] { return FindObject("AdClose"); }, "close");
+    }
     hand_.Wait(kWatchSeconds);
 
     constexpr float kLastPulse = 0.5f;  // seconds in which one that has begun may die away
