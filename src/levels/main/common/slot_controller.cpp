@@ -11,6 +11,16 @@ namespace kk {
 namespace {
 
 constexpr float kAboveBannerY = -3.8f;
+// The height of the strip along the top of the screen that the pause, skip and restart buttons
+// cover, in screen units (the screen is 1080 wide). A piece held up there would slip under them.
+constexpr float kTopButtonsHeight = 160;
+
+// The screen, down from below its top buttons.
+Rect HoldingArea() {
+  const Rect view = Camera::Main()->ViewRect();
+  const float buttons = kTopButtonsHeight * view.width / 1080;
+  return Rect::FromCorners(view.Min(), {view.Max().x, view.Max().y - buttons});
+}
 
 }  // namespace
 
@@ -35,7 +45,9 @@ void SlotController::MouseDown() {
 
   haptics::Play(style_.haptic);
   OnPick();
-  Piece()->Translate(Lift());
+  // The jump keeps to the drag's limits, or tap after tap would lift a piece out of sight.
+  if (const Vec3 lift = Lift(); lift != Vec3{})
+    Piece()->SetPosition(Limited(Piece()->Position() + lift));
   mOffset = Piece()->Position() - GetMouseWorldPos();
   spriteRenderer->sortingOrder = ++maxLayer();
   if (style_.liesTilted) TurnTo(0);
@@ -82,7 +94,7 @@ bool SlotController::IsNear(Ref<Object> slot) const {
 
 Vec3 SlotController::Limited(Vec3 position) const {
   if (style_.limits == Limits::None) return position;
-  Rect area = Camera::Main()->ViewRect();
+  Rect area = HoldingArea();
   if (style_.limits == Limits::AboveBanner) {
     area = Rect::FromCorners({area.x, kAboveBannerY}, area.Max());
   }
@@ -103,8 +115,7 @@ void LedgeController::OnStart() {
 // both on one object.
 void LedgeController::Follow(Vec3 wanted) {
   if (wanted.y > limitPosY) {
-    const Rect screen = Camera::Main()->ViewRect();
-    object()->SetPosition(Vec3(screen.Clamp(Vec2(wanted)), wanted.z));
+    object()->SetPosition(Vec3(HoldingArea().Clamp(Vec2(wanted)), wanted.z));
   } else {
     const Vec3 here = object()->Position();
     Piece()->SetPosition({here.x, limitPosY, here.z});

@@ -46,10 +46,11 @@ class SlotController : public Component {
  protected:
   static constexpr float kMoveSeconds = 0.15f;
 
+  // A held piece's own point is kept to the screen, short of the strip of top buttons.
   enum class Limits {
     None,
     Screen,
-    AboveBanner,  // the screen, down to y = -3.8
+    AboveBanner,  // down to y = -3.8
   };
 
   struct Style {
