@@ -130,5 +130,78 @@ TEST_F(Physics3DTest, RaysHitNearestFirstAndByLayer) {
   EXPECT_FALSE(physics3d::Raycast({0, 9, 0}, {0, 1, 0}));
 }
 
+TEST_F(Physics3DTest, BadInputIsHandledOrIsAFault) {
+  using Spoil = std::function<void(Rigidbody3D&, BoxCollider3D&)>;
+  const auto faultsAfter = [&](const Spoil& spoil) {
+    LoadObjects(R"(
+  Bad: {position: [0, 0.5, 0], Rigidbody3D: {}, BoxCollider3D: {}}
+  Hand: {position: [0, 1, 0], Rigidbody3D: {isKinematic: true}, DriveJoint3D: {connectedBody: /Bad}})");
+    Step(3);
+    spoil(*Find<Rigidbody3D>("Bad"), *Find<BoxCollider3D>("Bad"));
+    Pass(0.2f);
+    return TakeFaults();
+  };
+  const Spoil degenerate[] = {
+      [](Rigidbody3D&, BoxCollider3D& box) { box.size = Vec3(0); },
+      [](Rigidbody3D&, BoxCollider3D& box) {
+        box.size = {1, 0, 1};
+      },
+      [](Rigidbody3D&, BoxCollider3D& box) {
+        box.size = {-1, 1, 1};
+      },
+      [](Rigidbody3D& body, BoxCollider3D&) { body.object()->SetLocalScale(0); },
+      [](Rigidbody3D&, BoxCollider3D&) {
+        Find<DriveJoint3D>("Hand")->connectedBody = Find<Rigidbody3D>("Hand");
+      },
+  };
+  for (const Spoil& spoil : degenerate) EXPECT_EQ(faultsAfter(spoil), 0);
+  const Spoil wild[] = {
+      [](Rigidbody3D&, BoxCollider3D& box) { box.center.y = NAN; },
+      [](Rigidbody3D&, BoxCollider3D& box) { box.friction = -1; },
+      [](Rigidbody3D&, BoxCollider3D& box) { box.bounciness = 5; },
+      [](Rigidbody3D& body, BoxCollider3D&) { body.mass = 0; },
+      [](Rigidbody3D& body, BoxCollider3D&) { body.drag = NAN; },
+      [](Rigidbody3D& body, BoxCollider3D&) { body.object()->SetLocalScale(1e30f); },
+      [](Rigidbody3D& body, BoxCollider3D&) { body.object()->SetPosition(Vec3(1e30f)); },
+      [](Rigidbody3D&, BoxCollider3D&) { Find<DriveJoint3D>("Hand")->spring = NAN; },
+      [](Rigidbody3D& body, BoxCollider3D&) {
+        body.object()->Add<Physics3DSettings>()->gravity = Vec3(NAN);
+      },
+  };
+  for (const Spoil& spoil : wild) EXPECT_GT(faultsAfter(spoil), 0);
+  EXPECT_THROW(Find<Rigidbody3D>("Bad")->AddForce({INFINITY, 0, 0}), Error);
+  EXPECT_THROW(physics3d::Raycast({0, NAN, 0}, {0, -1, 0}), Error);
+  EXPECT_FALSE(physics3d::Raycast({0, 9, 0}, {0, 0, 0}));
+}
+
+struct Reactor : Component, ContactListener3D {
+  void OnCollisionEnter(const Collision3D&) override {
+    ++reactions;
+    react();
+  }
+  static inline int reactions = 0;
+  std::function<void()> react;
+};
+
+TEST_F(Physics3DTest, ContactCallbacksMayChangeAnything) {
+  AddDocument("scene", "Empty", "objects: {}");
+  const std::function<void()> reactions[] = {
+      [] { DestroyNow(FindObject("Ball")); },
+      [] { DestroyNow(&*Find<Collider3D>("Ball")); },
+      [] { DestroyNow(FindObject("Table")); },
+      [] { Find<Rigidbody3D>("Ball")->isKinematic = true; },
+      [] { Find("Ball")->SetActive(false); },
+      [] { Find("Ball")->SetPosition(Vec3(0, 5, 0)); },
+      [] { scenes::Load("Empty"); },
+  };
+  for (const auto& react : reactions) {
+    LoadObjects("\n  Ball: {position: [0, 2, 0], Rigidbody3D: {}, SphereCollider3D: {}}");
+    Find("Ball")->Add<Reactor>()->react = react;
+    Reactor::reactions = 0;
+    Pass(1.5f);
+    EXPECT_GT(Reactor::reactions, 0);
+  }
+}
+
 }  // namespace
 }  // namespace kk
