@@ -23,7 +23,8 @@ void NewLv40::PlayPickSfx() { AudioManager::PlaySFX(pickSfx, 1); }
 void NewLv40::PlayPlaceSfx() { AudioManager::PlaySFX(placeSfx, 1); }
 
 void NewLv40::CheckWinLevel() {
-  if (!AllCorrect(keycaps)) return;
+  // Two keycaps may finish snapping after the keyboard is whole; it is finished once.
+  if (isBlocked_ || !AllCorrect(keycaps)) return;
 
   isBlocked_ = true;
   tween::MoveX(keyBoard, 0, 1).Ease(Ease::Linear);
