@@ -126,6 +126,24 @@ TEST_F(Ads, TheAppOpenAdComesOnALaterLaunchAndOnAReturn) {
   EXPECT_TRUE(Shows("AdAppOpen"));
 }
 
+TEST_F(Ads, EitherSwitchKeepsTheAppOpenAdAway) {
+  options.scene.clear();
+  for (const auto flag : {&Settings::cheatAds, &Settings::cheatForMarketing}) {
+    options.settings.*flag = true;
+    Launch([] {}, 1);
+    Launch([] {}, 1);
+    EXPECT_FALSE(Shows("AdAppOpen"));
+    Wait(4);
+    EXPECT_EQ(scenes::ActiveName(), "Init") << "The loading must not wait for it.";
+
+    platform::SetAppState(platform::AppState::Background);
+    platform::SetAppState(platform::AppState::Foreground);
+    Wait(0.5f);
+    EXPECT_FALSE(Shows("AdAppOpen"));
+    options.settings.*flag = false;
+  }
+}
+
 TEST_F(Ads, TheBannerIsRenewedOncePerIntervalAndRetriedOnce) {
   Launch();
   const Ref<AdmobManager> ads = AdmobManager::instance;
