@@ -230,6 +230,24 @@ TEST_F(Ads, FailedLoadsAreRetriedAfterTheirDelays) {
   EXPECT_EQ(std::ranges::count(logLines, "native ads load failed"), 2);
 }
 
+TEST_F(Ads, AnInterstitialThatCannotShowMovesOnAndIsReloadedASecondLater) {
+  Launch();
+  UnlockUpTo(4);
+  Wait(45);
+  float failed = -1, reloaded = -1;
+  auto& interstitial = services::Get<services::Mediation>().Interstitial();
+  interstitial.displayFailed.Add([&] { failed = Time::Now(); });
+  interstitial.loaded.Add([&] { reloaded = Time::Now(); });
+
+  Failures().mediationShow = 1;
+  int ran = 0;
+  MaxAdsManager::instance->ShowInter(AdsPos::NextLevel, [&] { ++ran; });
+  Wait(3);
+  EXPECT_EQ(ran, 1);
+  EXPECT_FALSE(Shows("AdInterstitial") || MaxAdsManager::instance->ShowingAd);
+  EXPECT_NEAR(reloaded - failed, 1, 0.05);
+}
+
 TEST_F(Ads, RandomFailuresNeverLoseAContinuationOrLeaveTheGameFrozen) {
   options.dataFolder.clear();
   int rewards = 0;
