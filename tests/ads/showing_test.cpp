@@ -85,6 +85,16 @@ TEST_F(Ads, InterstitialsKeepTheirPaceAndFallBackOnTheBackfill) {
   EXPECT_EQ(MaxAdsManager::instance->interShowed, 1);
 }
 
+TEST_F(Ads, WithNoLevelUnlockedNoInterstitialIsDue) {
+  Launch([] {}, 0.5f);
+  Tarrow::Game::RemoteConfigManager::instance->dictValue["inter_start_level"] = "-1";
+  Wait(45);
+  SaveManager::saveData.favoriteLevels.clear();
+  EXPECT_FALSE(TryInterstitial(*session));
+  SaveManager::saveData.favoriteLevels = {1};
+  EXPECT_TRUE(TryInterstitial(*session));
+}
+
 TEST_F(Ads, BothKindsOfAdFreePeriodAreBoughtOnTheWinPanel) {
   for (const char* kind : {"1", "2"}) {
     Launch([] {}, 0.5f);
