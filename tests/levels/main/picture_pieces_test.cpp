@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "levels/level_test.h"
 
 namespace kk {
@@ -58,6 +59,20 @@ TEST_F(PicturePieces, APieceSnapsOnlyNearerThanItsDropDistance) {
     duck->object()->SetPosition(slot + offset);
     duck->MouseUp();
     EXPECT_EQ(duck->picturePiece->IsCorrect, hits) << offset.x << ", " << offset.y;
+  }
+}
+
+// The top buttons take 160 of the screen's 1080 units of width, and the banner 130.
+TEST_F(PicturePieces, AHeldPieceStaysClearOfTheTopButtonsAndTheBanner) {
+  Hand& hand = Play("Level42");
+  const auto kite = Piece("Kite");
+  const Rect view = Camera::Main()->ViewRect();
+  const float unit = view.width / 1080;
+  for (const auto& [corner, y] :
+       {std::pair{view.Min(), view.y + 130 * unit}, {view.Max(), view.Max().y - 160 * unit}}) {
+    hand.DragOnto(kite, corner);
+    EXPECT_NEAR(kite->object()->Position().y, y, 1e-3f);
+    EXPECT_TRUE(Hand::FreePixel(kite));
   }
 }
 

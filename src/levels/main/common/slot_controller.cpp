@@ -11,15 +11,18 @@ namespace kk {
 namespace {
 
 constexpr float kAboveBannerY = -3.8f;
-// The height of the strip along the top of the screen that the pause, skip and restart buttons
-// cover, in screen units (the screen is 1080 wide). A piece held up there would slip under them.
+// What the interface covers of the screen, in screen units (the screen is 1080 wide): the pause,
+// skip and restart buttons along the top, and the banner along the bottom. A piece held there
+// would slip under them, out of reach.
 constexpr float kTopButtonsHeight = 160;
+constexpr float kBannerHeight = 130;
 
-// The screen, down from below its top buttons.
+// The screen, between its top buttons and its banner.
 Rect HoldingArea() {
   const Rect view = Camera::Main()->ViewRect();
-  const float buttons = kTopButtonsHeight * view.width / 1080;
-  return Rect::FromCorners(view.Min(), {view.Max().x, view.Max().y - buttons});
+  const float unit = view.width / 1080;
+  return Rect::FromCorners({view.x, view.y + kBannerHeight * unit},
+                           {view.Max().x, view.Max().y - kTopButtonsHeight * unit});
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class SlotController : public Component {
  protected:
   static constexpr float kMoveSeconds = 0.15f;
 
-  // A held piece's own point is kept to the screen, short of the strip of top buttons.
+  // A held piece's own point is kept to the screen, clear of its top buttons and its banner.
   enum class Limits {
     None,
     Screen,
