@@ -18,9 +18,10 @@ class LevelTest : public ::testing::Test {
   }
 
   // Starts the level afresh, and lets it settle.
-  Hand& Play(std::string scene, uint64_t seed = 1) {
+  Hand& Play(std::string scene, uint64_t seed = 1, Vec2 screenSize = {540, 960}) {
     TearDown();
-    session_.emplace(Game::Options{.seed = seed, .scene = std::move(scene)});
+    session_.emplace(
+        Game::Options{.seed = seed, .screenSize = screenSize, .scene = std::move(scene)});
     session_->WaitForLevel();
     session_->hand().Wait(0.25f);
     return session_->hand();
