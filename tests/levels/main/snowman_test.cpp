@@ -1,5 +1,8 @@
 #include "levels/main/snowman/snowman.h"
 
+#include <memory>
+
+#include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "levels/level_test.h"
 
@@ -22,6 +25,8 @@ class Snowman : public test::LevelTest {
 
 TEST_F(Snowman, AMissedDecorationFallsAndComesToRestWithinReach) {
   Hand& hand = Play("Level64");
+  const auto sounds = std::make_shared<std::vector<AudioClip>>();
+  audio::SetListener([sounds](const audio::Played& played) { sounds->push_back(played.clip); });
   const Rect view = Camera::Main()->ViewRect();
   for (const auto& [name, where] : {std::pair{"Carrot", Vec2(view.x + 0.1f, 4.5f)},
                                     {"Scarf", Vec2(view.Max().x - 0.1f, 5)},
@@ -32,6 +37,8 @@ TEST_F(Snowman, AMissedDecorationFallsAndComesToRestWithinReach) {
     EXPECT_TRUE(decoration->rb->IsKinematic());
     hand.Carry(decoration, where);
     hand.Release();
+    EXPECT_THAT(*sounds, ::testing::IsSupersetOf({decoration->pickSfx, decoration->placeSfx}));
+    sounds->clear();
     EXPECT_FALSE(decoration->rb->IsKinematic());
     EXPECT_FALSE(decoration->item->IsCorrect);
     hand.Wait(2.5f);
@@ -43,6 +50,7 @@ TEST_F(Snowman, AMissedDecorationFallsAndComesToRestWithinReach) {
     EXPECT_TRUE(hand.DragOnto(decoration, decoration->placeholders.front())) << name;
     EXPECT_TRUE(decoration->item->IsCorrect) << name;
   }
+  audio::SetListener(nullptr);
 }
 
 TEST_F(Snowman, ThePompomFallsFromItsFreeSlotUntilTheHatIsOn) {

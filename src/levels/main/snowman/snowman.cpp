@@ -14,7 +14,7 @@ constexpr float kWaveDegrees = 30;
 
 KK_CLASS(DecorationItem, PieceFlag);
 KK_CLASS(DecorationController, SlotController, item, sameSizeItems, placeholders, coll2D, placeSfx,
-         pickSfx, firstCorrectItem, rb, OnCheckWin, offsetVector);
+         pickSfx, firstCorrectItem, rb, OnCheckWin, offsetVector, MouseDown, MouseDrag, MouseUp);
 KK_CLASS(NewLevel70, LevelBase, decorationControllers, decorationItems, snowParticle, audioSource,
          bgMusic, christmasSound, numSnowFlake, sadMouth, sadMouthPlaceholder, happyMouth,
          rightHand, leftHand, CheckWinLevel);
@@ -29,12 +29,16 @@ void DecorationController::Hold() {
   rb->SetVelocity({});
 }
 
-void DecorationController::OnPick() {
-  AudioManager::PlaySFX(pickSfx, 1);
-  Hold();
-}
+void DecorationController::HandleMouseAction(AudioClip sfx, bool press) {
+  if (IsBlocked) return;
 
-void DecorationController::OnDrop() { AudioManager::PlaySFX(placeSfx, 1); }
+  AudioManager::PlaySFX(sfx, 1);
+  if (press) {
+    SlotController::MouseDown();
+  } else {
+    SlotController::MouseUp();
+  }
+}
 
 void DecorationController::Follow(Vec3 wanted) {
   SlotController::Follow(wanted);

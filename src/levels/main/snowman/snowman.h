@@ -32,6 +32,13 @@ class DecorationController : public SlotController {
 
   DecorationController() : SlotController({.limits = Limits::AboveBanner, .firstLayer = 25}) {}
 
+  // The scene binds these in place of the common ones; they bring the sounds.
+  void MouseDown() { HandleMouseAction(pickSfx, true); }
+  void MouseDrag() { HandleMouseDrag(); }
+  void MouseUp() { HandleMouseAction(placeSfx, false); }
+  void HandleMouseAction(AudioClip sfx, bool press);
+  void HandleMouseDrag() { SlotController::MouseDrag(); }
+
   Ref<PieceFlag> Flag() const override { return item; }
   // Where it sits, or else the first slot still free for it.
   Ref<Object> Slot() const override;
@@ -42,8 +49,7 @@ class DecorationController : public SlotController {
  private:
   bool Blocked() const override { return IsBlocked; }
   Vec3 Lift() const override { return offsetVector; }
-  void OnPick() override;
-  void OnDrop() override;
+  void OnPick() override { Hold(); }
   void Follow(Vec3 wanted) override;
   void TryToPlace() override { CheckItemPlacement(); }
   void OnHit(Tween snap) override;
