@@ -32,8 +32,8 @@ class Doll : public Component {
 // Carries a doll with the pointer. The scene tells the level through the two events.
 class DollController : public Component, public PointerListener {
  public:
-  Vec3 mOffset;   // from the pointer to the doll, at the press
-  float mZCoord;  // the doll's depth before the camera, at the press
+  Vec3 mOffset;       // from the pointer to the doll, at the press
+  float mZCoord = 0;  // the doll's depth before the camera, at the press
   Event<> OnDrag, OnEndDrag;
 
  private:
