@@ -61,6 +61,12 @@ TEST_F(CatStamps, ThePawFranksAPlacedStampWhereItsRowAndPlaceMeet) {
   EXPECT_EQ(SqrLength(stamp(3)->LocalPosition()), 0);
   level()->SetCurrentTarget(3);
   EXPECT_EQ(level()->currentTarget, -1);
+
+  // Nor counted twice, which would leave one short when the level ends.
+  level()->CheckTarget(3);
+  EXPECT_THAT(level()->listTarget, ::testing::ElementsAre(3));
+  hand().Wait(2 * Level51::kPawSeconds);
+  EXPECT_EQ(Postmarks().size(), 1);
 }
 
 // The paw on its way to one stamp marks it at once when the next one is placed.

@@ -65,9 +65,12 @@ void Level51::SetCurrentTarget(int index) {
   if (std::ranges::find(listTarget, index) == listTarget.end()) currentTarget = index;
 }
 
+// A stamp is counted once, however often it is checked: counted twice, it would end the level
+// with another still loose.
 void Level51::CheckTarget(int index) {
   const Ref<Object> piece = objectTarget.at(index);
   if (SqrLength(piece->LocalPosition()) >= kInPlaceSqr) return;
+  if (std::ranges::find(listTarget, index) != listTarget.end()) return;
 
   if (anotherAudioSource) anotherAudioSource->PlayOneShot(sfxcat);
   const Ref<Object> place = piece->Parent();
