@@ -54,6 +54,12 @@ void Level51::OnUpdate() {
   currentPosX = x;
 }
 
+// The haptic is long, and must not outlive a level that is left in the middle of a drag.
+void Level51::OnDestroy() {
+  LevelBase::OnDestroy();
+  if (duration > 0) haptics::StopContinuous();
+}
+
 void Level51::StopFeedback() {
   if (audioSource) audioSource->Stop();
   duration = 0;

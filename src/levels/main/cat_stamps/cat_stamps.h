@@ -36,6 +36,7 @@ class Level51 : public LevelBase {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  void OnDestroy() override;
 
  private:
   bool HasCurrent() const;
