@@ -23,7 +23,10 @@ class Reporting : public test::AdsTest {
     Press("PauseSkip");
     Wait(9);
     EXPECT_TRUE(playtest::Session::IsWon());
+    return Lines();
+  }
 
+  std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
     std::ifstream file(folder.Path() / "reports.jsonl");
     for (std::string line; std::getline(file, line);) lines.push_back(line);
@@ -54,6 +57,35 @@ TEST_F(Reporting, APhoneSendsItsEventsInOrder) {
           HasSubstr(R"("property":"Level","value":"1")"),
           HasSubstr(R"({"level":"1","retry":"1","duration":"2","skip":"True","mode":"normal"})")));
   EXPECT_THAT(logLines, Not(Contains(HasSubstr("secret"))));
+}
+
+TEST_F(Reporting, AnInterstitialIsReportedAsItShowsAndPays) {
+  options.settings.platform = PlatformKind::Android;
+  Launch();
+  UnlockUpTo(4);
+  Wait(45);
+  Win();
+  Press("Next");
+  Press("AdClose");
+  Wait(1);
+
+  std::vector<std::string> lines = Lines();
+  std::erase_if(lines, [](const std::string& line) {
+    return line.find("inter") == std::string::npos && line.find("INTER") == std::string::npos &&
+           line.find("level_start") == std::string::npos;
+  });
+  EXPECT_THAT(
+      lines,
+      ElementsAre(
+          HasSubstr(R"("af_inters_logicgame","values":{"af_quantity":"1"})"),
+          HasSubstr("af_inters_displayed"),
+          HasSubstr(R"("ad_inter_show","values":{"placement":"NextLevel"})"),
+          HasSubstr(R"("level_start","values":{"level":"2","replay":"False","mode":"normal"})"),
+          HasSubstr(R"("ad_impression","values":{"ad_platform":"AppLovin","ad_source":"House",)"
+                    R"("ad_unit_name":"house-interstitial","ad_format":"INTER","value":0.0)"),
+          HasSubstr(R"("Max","revenue":0.0,"currency":"USD","values":{"country":"US",)"
+                    R"("ad_unit":"house-interstitial","ad_type":"INTER","placement":"NextLevel")"),
+          HasSubstr("af_inters_successfullyloaded")));
 }
 
 TEST_F(Reporting, ADesktopADevelopmentBuildAndTheSwitchesSendNothing) {
