@@ -1,5 +1,6 @@
 #include "levels/main/shave/shave.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics2d/rigidbody.h"
 #include "levels/level_test.h"
 
@@ -60,6 +61,7 @@ TEST_F(Shave, AShavenFaceSendsTheRazorHomeAndLocksIt) {
   ASSERT_TRUE(hand().WaitUntil(IsEnding, 3));
   EXPECT_FALSE(level()->razor->IsDragging());
   EXPECT_FALSE(level()->razor->Enabled());
+  EXPECT_FALSE(razor()->Get<AudioSource>()->IsPlaying()) << "the rasp outlasts the stubble";
   hand().MoveBy(Vec2(-2, -2));
   hand().Release();
   hand().Wait(Level52::kHomeSeconds);
