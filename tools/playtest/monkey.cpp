@@ -36,11 +36,13 @@ class Mischief {
 
  private:
   void Pause() {
-    session_.PressButton([] { return UIFormGame::instance->buttonPause->object(); }, "pause");
-    hand_.Wait(chance_.Range(0.5f, 2.f));
-    session_.PressButton(
-        [] { return UIFormGame::instance->popUpSettingInGame->closePopupButton->object(); },
-        "resume");
+    session_.Uninterrupted([&] {
+      session_.PressButton([] { return UIFormGame::instance->buttonPause->object(); }, "pause");
+      hand_.Wait(chance_.Range(0.5f, 2.f));
+      session_.PressButton(
+          [] { return UIFormGame::instance->popUpSettingInGame->closePopupButton->object(); },
+          "resume");
+    });
   }
 
   void Drum(Vec2 at) {

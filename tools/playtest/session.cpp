@@ -77,6 +77,17 @@ void Session::PlayUntil(const std::function<bool()>& enough, float seconds,
   }
 }
 
+void Session::Uninterrupted(const std::function<void()>& act) {
+  const auto interrupt = std::exchange(interrupt_, {});
+  try {
+    act();
+  } catch (...) {
+    interrupt_ = interrupt;
+    throw;
+  }
+  interrupt_ = interrupt;
+}
+
 bool Session::Solve(const std::string& scene) {
   const Solver solver = SolverOf(scene);
   if (!solver) return false;

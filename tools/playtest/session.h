@@ -39,6 +39,9 @@ class Session {
   // then lifts the finger.
   void PlayUntil(const std::function<bool()>& enough, float seconds,
                  const std::function<void()>& play);
+  // Runs `act` to its end even if PlayUntil's time runs out or the level ends meanwhile: for a
+  // gesture that must not be left half done, such as pausing and resuming.
+  void Uninterrupted(const std::function<void()>& act);
   // Lets the scene's solver play on to the win panel. Returns whether it got there.
   bool Solve(const std::string& scene);
 
