@@ -1,5 +1,6 @@
 #include "engine/platform/platform.h"
 
+#include "engine/store/prefs.h"
 #include "support/scene_test.h"
 #include "support/temp_folder.h"
 
@@ -62,6 +63,16 @@ TEST_F(Platform, TellsSubscribersOfEachChangeOfState) {
 
   EXPECT_THAT(heard, testing::ElementsAre(AppState::Background, AppState::Foreground));
   EXPECT_EQ(TakeFaults(), 3);
+}
+
+TEST_F(Platform, TheDeviceIdIsMadeOnceForTheInstall) {
+  const std::string id = platform::DeviceId();
+  EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_EQ(platform::DeviceId(), id);
+  EXPECT_EQ(prefs::GetString("DeviceId"), id);
+
+  prefs::Delete("DeviceId");
+  EXPECT_NE(platform::DeviceId(), id) << "A new install gets a new one.";
 }
 
 }  // namespace
