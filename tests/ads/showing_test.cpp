@@ -41,6 +41,19 @@ TEST_F(Ads, OnlyAVideoWatchedThroughSkipsTheLevel) {
   EXPECT_EQ(LevelManager::HighestUnlockedLevel(), 2);
 }
 
+TEST_F(Ads, AFullScreenAdTakesEveryPress) {
+  Launch();
+  Press("Skip");
+  session->hand().TapAt(FindObject("Switch"));
+  Press("AdClose");
+  Wait(3);
+  EXPECT_FALSE(Session::IsEnding()) << "The switch under the video was pressed.";
+
+  session->hand().TapAt(FindObject("Switch"));
+  Wait(0.5f);
+  EXPECT_TRUE(Session::IsEnding());
+}
+
 TEST_F(Ads, AVideoUnlocksANormalAndASpecialLevel) {
   Launch();
   scenes::Load("Home");
