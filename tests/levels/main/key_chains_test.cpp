@@ -103,19 +103,23 @@ TEST_F(KeyChains, AChainInTheHandStopsAtItsLowestLineAndDrawsOnTop) {
 TEST_F(KeyChains, EachRowOfTheWorkshopTakesFiveKeysInOrderWithoutRepeats) {
   struct Case {
     const char* name;
-    std::array<int, 10> hooks;  // for the chains with one to ten teeth: 1 to 6 above, 7 to 12 below
+    std::array<int, 10> hooks;  // for the chains with one to ten teeth: 1 to 5 above, 6 to 10 below
     bool wins;
   };
   for (const auto& [name, hooks, wins] :
-       {Case{"odd above falling, even below rising", {5, 7, 4, 8, 3, 9, 2, 10, 1, 11}, true},
-        Case{"four above, six below", {1, 2, 3, 4, 7, 8, 9, 10, 11, 12}, false},
-        Case{"out of order", {1, 3, 2, 4, 5, 7, 8, 9, 10, 11}, false},
-        Case{"a repeated number", {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}, false}}) {
-    Start("SpecialLevel4");
+       {Case{"odd above, even below", {5, 6, 4, 7, 3, 8, 2, 9, 1, 10}, true},
+        Case{"a row of four", {1, 2, 3, 4, 6, 7, 8, 9, 10, 0}, false},
+        Case{"out of order", {1, 3, 2, 4, 5, 6, 7, 8, 9, 10}, false},
+        Case{"a repeated number", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false}}) {
+    const auto level = Start("SpecialLevel4");
+    // Without the last chain the rest can hang apart and in order, four above and five below.
+    if (hooks.back() == 0) level->keyChains.pop_back();
     if (std::string_view(name) == "a repeated number") {
       Chain(2)->object()->Find("Key")->Get<KeyObject>()->keyNumber = KeyNumber::Three;
     }
-    for (int number = 1; number <= 10; ++number) HangOn(Chain(number), hooks[number - 1]);
+    for (int number = 1; number <= 10; ++number) {
+      if (hooks[number - 1] > 0) HangOn(Chain(number), hooks[number - 1]);
+    }
     session().hand().Wait(1);
     EXPECT_EQ(IsEnding(), wins) << name;
   }
