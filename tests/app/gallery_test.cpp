@@ -34,7 +34,11 @@ objects:
                                       fontSize: 0.42, sortingOrder: 1}}
   Tiled: {at: [2.3, 6.4], SpriteRenderer: {sprite: Wallpaper, drawMode: Tiled, size: [3.6, 1.8]}}
   Duck: {sprite: Duck, at: [-3.3, 3.9]}
-  Flipped: {sprite: Duck, at: [-1.7, 3.9], SpriteRenderer: {flipX: true}}
+  Flipped:
+    sprite: Duck
+    at: [-1.7, 3.9]
+    SpriteRenderer: {flipX: true}
+    Animator: {states: {idle: {loop: true, length: 0.8, .: {sprite: [DuckQuacking, Duck]}}}}
   Riceball: {sprite: 'levels/main/lunch_box:Riceball', at: [1.1, 4], order: 50}
   Cat: {sprite: Cat, at: [2.6, 3.4], scale: 0.55, SpriteRenderer: {sortingLayer: Foreground, sortingOrder: -5}}
   Group:
@@ -130,6 +134,11 @@ objects:
         RectTransform: {anchor: center, position: [0, -330], size: [700, 120]}
         CanvasGroup: {alpha: 0.4}
         Image: {sprite: GreenPill, type: Sliced}
+      Puppet:
+        RectTransform: {anchor: bottom-left, position: [220, 330], size: [300, 300]}
+        Skeleton: {start: nod, animations: {nod: {loop: true, length: 2, Head: {rotation: [-15, 15, -15]}}}}
+        children:
+          Head: {RectTransform: {}, Image: {sprite: CatHeadHappy}}
       Clip:
         RectTransform: {anchor: bottom-right, position: [-180, 260], size: [200, 200]}
         RectMask: {}
@@ -229,7 +238,7 @@ TEST_F(GalleryTest, TheInterfaceAndACapture) {
   Pass(0.3f);
   ExpectEachToShow(Draw(),
                    {"Duck", "Hud/Card", "Hud/Card/Title", "Hud/Ring", "Hud/Bar", "Hud/Bar/Fill",
-                    "Hud/Tiles", "Hud/Faded", "Hud/Clip"},
+                    "Hud/Tiles", "Hud/Faded", "Hud/Puppet", "Hud/Clip"},
                    "interface.png");
   const Bitmap shot = gpu::Capture(BuildFrame(*Find<Camera>("Spy")));
   EXPECT_EQ(shot.width, 108);
