@@ -131,8 +131,12 @@ float CircleCollider2D::Radius() const {
 }
 
 Collider2D::Outline CircleCollider2D::Describe() const {
-  const Vec2 center = radius ? Vec2(0) : SpriteBounds().Center();
-  return {.kind = Outline::Kind::Disc, .points = {center}, .radius = Radius()};
+  if (radius) return {.kind = Outline::Kind::Disc, .points = {Vec2(0)}, .radius = *radius};
+  // It runs for every step, so the sprite is looked at once.
+  const Rect bounds = SpriteBounds();
+  return {.kind = Outline::Kind::Disc,
+          .points = {bounds.Center()},
+          .radius = std::max(bounds.width, bounds.height) / 2};
 }
 
 Collider2D::Outline EdgeCollider2D::Describe() const {
