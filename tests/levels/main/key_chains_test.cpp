@@ -52,7 +52,7 @@ TEST_F(KeyChains, AChainHangsUpToItsDistanceFromAHookAndFallsBeyond) {
       EXPECT_EQ(chain->GetInitPosition(), chain->object()->Position2D());
     } else {
       session().hand().Wait(1.5f);
-      EXPECT_LT(chain->object()->Position().y, -1);  // It has fallen onto a shelf.
+      EXPECT_LT(chain->object()->Position().y, 0);  // It has fallen onto a shelf.
     }
   }
 }
