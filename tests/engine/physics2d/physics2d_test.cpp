@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/base/random.h"
+#include "engine/input/input.h"
 #include "engine/physics2d/contact.h"
 #include "engine/physics2d/joint.h"
 #include "engine/physics2d/queries.h"
@@ -256,10 +257,11 @@ TEST_F(Physics2DTest, BadInputIsHandledOrIsAFault) {
   EXPECT_THROW(Body("Bad")->SetVelocity({NAN, 0}), Error);
 }
 
-TEST(Physics2D, TheSameSeedGivesTheSameRun) {
-  const auto run = [](uint64_t seed) {
+TEST(Physics2D, TheSameSeedAndInputGiveTheSameRun) {
+  const auto run = [](uint64_t seed, bool stir = true) {
     World world(seed);
     Generator generator = NewGenerator();
+    Object::Create("Camera")->Add<Camera>()->object()->SetPosition(Vec3(0, 5, -10));
     Object::Create("Bowl")->Add<EdgeCollider2D>()->points = {{-4, 9}, {-1, 0}, {1, 0}, {4, 9}};
     for (int i = 0; i < 30; ++i) {
       const auto bean = Object::Create("Bean");
@@ -267,12 +269,31 @@ TEST(Physics2D, TheSameSeedGivesTheSameRun) {
       bean->Add<Rigidbody2D>();
       bean->Add<BoxCollider2D>()->size = Vec2(0.7f, 0.4f);
     }
-    for (int frame = 0; frame < 300; ++frame) world.Step(test::kFrame);
-    std::vector<Vec2> positions;
-    for (const auto bean : FindAll<Rigidbody2D>()) positions.push_back(bean->Position());
-    return positions;
+    // A spoon that the pointer stirs through the beans.
+    const auto spoon = Object::Create("Spoon");
+    spoon->SetPosition(Vec2(0, 3));
+    spoon->Add<Rigidbody2D>()->SetKinematic(true);
+    spoon->Add<BoxCollider2D>()->size = Vec2(0.3f, 2);
+    spoon->Add<Pointer>()->drag.Add(
+        [] { FindObject("Spoon")->SetPosition(PointerWorldPosition()); });
+    const Vec2 grip = Camera::Main()->WorldToScreen(Vec2(0, 3));
+    input::PostMove(grip);
+    input::PostButton(true);
+    for (int frame = 0; frame < 300; ++frame) {
+      if (stir && frame > 60 && frame < 240) {
+        input::PostMove(grip +
+                        Vec2(generator.Range(-200.f, 200.f), generator.Range(-100.f, 100.f)));
+      }
+      world.Step(test::kFrame);
+    }
+    std::vector<Vec2> beans;
+    for (const auto body : FindAll<Rigidbody2D>()) {
+      if (body != spoon->Get<Rigidbody2D>()) beans.push_back(body->Position());
+    }
+    return beans;
   };
   EXPECT_EQ(run(7), run(7));
+  EXPECT_NE(run(7), run(7, false));
   EXPECT_NE(run(7), run(8));
 }
 
