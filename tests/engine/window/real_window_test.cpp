@@ -3,6 +3,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
+#include "engine/window/devices.h"
 #include "engine/window/window.h"
 #include "support/scene_test.h"
 #include "support/web_server.h"
@@ -18,7 +19,13 @@ class RealWindow : public test::SceneTest {
     if (!std::getenv("KK_DRIVE_WINDOW")) GTEST_SKIP() << "needs a display of its own";
     // One window for the suite, as the game has one for its life: opening the display again
     // straight after closing it can fail on a busy X server.
-    if (!window) window.emplace("Driven", Vec2(540, 960));
+    if (window) {
+      // The window hooked itself into the World of the first test; each later one gets the same.
+      platform::SetHost(MakeDesktopHost());
+      haptics::SetDevice(OpenHapticDevice());
+    } else {
+      window.emplace("Driven", Vec2(540, 960));
+    }
     Load("objects: {}");
   }
   // The window leaves the platform's hooks of whichever World is current, and by now each test's
