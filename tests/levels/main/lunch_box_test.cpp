@@ -1,5 +1,6 @@
 #include "levels/main/lunch_box/lunch_box.h"
 
+#include "engine/render/camera.h"
 #include "levels/level_test.h"
 
 namespace kk {
@@ -35,12 +36,17 @@ TEST_F(LunchBox, OnlyAFoodDroppedOnTheBeltRidesAgain) {
   EXPECT_EQ(rice->object()->Parent(), rice->oldParent);
 }
 
-TEST_F(LunchBox, AFoodCannotBeHiddenUnderTheBanner) {
+// Below the belt it may go as far down as the banner, and no further.
+TEST_F(LunchBox, AFoodGoesDownToTheBannerButNotUnderIt) {
   Hand& hand = Play("Level49");
   const auto rice = Find<FoodPickAndPlace>("Riceball");
+  const Rect view = Camera::Main()->ViewRect();
 
   hand.DragOnto(rice, Spot::OnScreen({540, 10}));
-  EXPECT_GE(rice->object()->Position().y, -3.8f);
+  EXPECT_NEAR(rice->object()->Position().y, view.y + 130 * view.width / 1080, 1e-3f);
+  EXPECT_LT(rice->object()->Position().y, rice->yLowerLimit);
+  EXPECT_EQ(rice->object()->Parent(), rice->newParent);
+  EXPECT_TRUE(Hand::FreePixel(rice));
 }
 
 }  // namespace

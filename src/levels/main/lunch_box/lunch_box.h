@@ -34,8 +34,7 @@ class FoodPickAndPlace : public SlotController {
   AudioClip placeSfx, pickSfx;
   bool IsBlocked = false;
 
-  // Kept above the banner, which would hide a food dropped under it for good.
-  FoodPickAndPlace() : SlotController({.limits = Limits::AboveBanner}) {}
+  FoodPickAndPlace() : SlotController({.limits = Limits::Screen}) {}
 
   Ref<PieceFlag> Flag() const override { return item; }
   Ref<Object> Slot() const override { return placeholder; }
