@@ -19,6 +19,8 @@ class ModifiedMeshFoldDraggable : public FoldDragOf<ModifiedMeshFoldDraggable> {
   bool HasReachedLimit() const { return limitReached_; }
 
  protected:
+  // Unlike the library's sheet, this one refuses a press while it is prevented.
+  bool AcceptsPress() const override { return !IsPreventDrag.Value(); }
   Vec2 GrabPoint(Vec2 pressed) const override { return PulledInside(pressed); }
   void OnDragging() override;
 

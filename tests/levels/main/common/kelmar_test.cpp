@@ -168,6 +168,21 @@ TEST_F(TargetFold, TheTargetIsToldInEveryFrameOnItUnlessItIsHidden) {
   }
 }
 
+TEST_F(TargetFold, APreventedSheetTakesNoHoldAndLetsGoWhenPrevented) {
+  Lay();
+  Record(drag->onStartDrag, "start");
+  Record(drag->onEndDrag, "end");
+  drag->IsPreventDrag.AddModifier(1);
+  Press({1.7f, 0});
+  EXPECT_FALSE(drag->IsDragging());
+  Release();
+  drag->IsPreventDrag.RemoveModifier(1);
+  Press({1.7f, 0});
+  drag->IsPreventDrag.AddModifier(2);
+  EXPECT_FALSE(drag->IsDragging());
+  EXPECT_THAT(events, ElementsAre("start", "end"));
+}
+
 TEST_F(TargetFold, APressedPointIsHeldJustInsideTheEdge) {
   Lay();
   Press({1.605f, 0.2f});  // over the point (1.995, 0.2) of the flat strip
