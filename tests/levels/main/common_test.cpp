@@ -57,6 +57,40 @@ objects:
   EXPECT_LT(Find("Nest")->Position().y, -1);
 }
 
+TEST_F(SceneHelpers, ABoneWithoutADirectionStaysAndItsHeldTimeOnlyRunsDownBelowTheLimit) {
+  Load(R"(
+objects:
+  Camera: {z: -10, Camera: {}}
+  Nest: {}
+  Stuck: {position: [-2, 0], BoxCollider2D: {}, DragBone: {boneDrag: ., limitLowerY: -1, cdTime: 1, parent: /Nest}}
+  Bone:
+    position: [2, 0]
+    BoxCollider2D: {}
+    DragBone: {boneDrag: ., dragDirection: [0, -1], limitLowerY: -1, cdTime: 0.5, parent: /Nest}
+)");
+  Step();
+  PressScreen(Pixel(-2, 0));
+  MoveScreen(Pixel(0, -3));
+  Pass(0.5f);
+  EXPECT_EQ(Find("Stuck")->Position2D(), Vec2(-2, 0));
+  EXPECT_EQ(Find<DragBone>("Stuck")->cdTime, 1);
+  Release();
+
+  const auto bone = Find<DragBone>("Bone");
+  PressScreen(Pixel(2, 0));
+  MoveScreen(Pixel(2, -2));
+  Pass(0.3f);
+  Release();
+  const float left = bone->cdTime;
+  EXPECT_NEAR(left, 0.2f, 0.05f);
+  Pass(0.5f);
+  EXPECT_EQ(bone->cdTime, left) << "not without a drag";
+  PressScreen(Pixel(2, -2));
+  Pass(0.1f);
+  EXPECT_LT(bone->cdTime, left) << "nor is it set back by a new press";
+  EXPECT_FALSE(bone->IsFinished);
+}
+
 TEST_F(SceneHelpers, AWormFollowsThePointerAtItsOffset) {
   Load(R"(
 objects:
