@@ -1,5 +1,7 @@
 #include "levels/main/common/beans.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/camera.h"
 #include "support/scene_test.h"
 
@@ -77,29 +79,25 @@ TEST_F(BeansPulledIn, ABoxThatDestroysPullsItsBeanInBehindItAndOutAgain) {
   EXPECT_EQ(Find<BeanController>("Bean1")->spriteRenderer->sortingOrder, 5);
 }
 
-// A sandal on a rail whose middle is at x = 0, with the border at x = 2.
+// A sandal on a rail whose middle is at x = 0, and a border at x = `border`.
 class Sandal : public test::SceneTest {
  protected:
-  void SetUp() override {
-    Load(R"(
+  void Build(float border) {
+    Load(fmt::format(R"(
 using: WqScripts
 objects:
-  Camera: {z: -10, Camera: {}}
-  Border: {position: [2, 0], BoxCollider2D: {isTrigger: true, size: [1, 20]}}
+  Camera: {{z: -10, Camera: {{}}}}
+  Border: {{position: [{}, 0], BoxCollider2D: {{isTrigger: true, size: [1, 20]}}}}
   Rail:
     children:
       Sandal:
         position: [-2, 1]
-        Rigidbody2D: {bodyType: Kinematic}
-        BoxCollider2D: {size: [0.6, 0.6]}
-        SandalController: {colliderBorder: /Border, restrictWithinRect: true, rect: [-4, -4, 8, 8],
-                           centerSnapDistance: $snap}
-)");
-  }
-
-  void Load(std::string text, float snap = 0.5f) {
-    const auto at = text.find("$snap");
-    SceneTest::Load(text.replace(at, 5, std::to_string(snap)));
+        Rigidbody2D: {{bodyType: Kinematic}}
+        BoxCollider2D: {{size: [0.6, 0.6]}}
+        SandalController: {{colliderBorder: /Border, restrictWithinRect: true, rect: [-4, -4, 8, 8],
+                           centerSnapDistance: 0.5}}
+)",
+                     border));
     Step();
     sandal = Find<SandalController>("Rail/Sandal");
   }
@@ -115,6 +113,7 @@ objects:
 };
 
 TEST_F(Sandal, AtTheBorderOffCentreItOnlyGoesUpAndBackItIsFreeAgain) {
+  Build(2);
   PressScreen(Pixel({-2, 1}));
   DragTo({2, 1});
   ASSERT_TRUE(sandal->restrictX);
@@ -138,21 +137,7 @@ TEST_F(Sandal, AtTheBorderOffCentreItOnlyGoesUpAndBackItIsFreeAgain) {
 }
 
 TEST_F(Sandal, NearTheMiddleItKeepsItsRectAndOnlyLosesSideways) {
-  Load(R"(
-using: WqScripts
-objects:
-  Camera: {z: -10, Camera: {}}
-  Border: {BoxCollider2D: {isTrigger: true, size: [1, 20]}}
-  Rail:
-    children:
-      Sandal:
-        position: [-2, 1]
-        Rigidbody2D: {bodyType: Kinematic}
-        BoxCollider2D: {size: [0.6, 0.6]}
-        SandalController: {colliderBorder: /Border, restrictWithinRect: true, rect: [-4, -4, 8, 8],
-                           centerSnapDistance: $snap}
-)",
-       0.5f);
+  Build(0);
   sandal->object()->SetLocalPosition(Vec2(0.3f, 1));
   Pass(0.1f);
   EXPECT_TRUE(sandal->restrictX);
