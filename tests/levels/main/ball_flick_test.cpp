@@ -19,26 +19,22 @@ Ref<Object> DropIn(Ref<Level37> level, std::string tag = "Player") {
   return ball;
 }
 
-TEST_F(BallFlick, ASwipeOfAUnitOrLessThrowsNothing) {
+TEST_F(BallFlick, OnlyASwipeOfMoreThanAUnitThrowsOnceAndTheReleaseBringsTheNextBall) {
   Hand& hand = Play("SpecialLevel2");
   const auto level = Level();
   const Ref<Object> ball = level->currentBall;
   const Vec3 from(0, 0, -0.6f);
+
+  // Short of a unit over the grass, and held there: nothing, and its release does nothing.
   hand.Press(from);
   hand.MoveTo(from + Vec3(0, 0, 0.9f), Hand::kEasySpeed);
   hand.Wait(0.2f);
   EXPECT_FALSE(level->isDragging);
   hand.Release();
   hand.Wait(0.3f);
-  EXPECT_EQ(level->currentBall, ball);  // the release made no new ball
+  EXPECT_EQ(level->currentBall, ball);
   EXPECT_LT(Length(level->currentRigidbody->Velocity()), 0.1f);
-}
 
-TEST_F(BallFlick, ALongerSwipeThrowsOnceAndTheReleaseBringsTheNextBall) {
-  Hand& hand = Play("SpecialLevel2");
-  const auto level = Level();
-  const Ref<Object> ball = level->currentBall;
-  const Vec3 from(0, 0, -0.6f);
   hand.Press(from);
   hand.MoveTo(from + Vec3(0, 0, 1.2f), Hand::kEasySpeed);
   EXPECT_TRUE(level->isDragging);
