@@ -110,5 +110,26 @@ TEST_F(Seesaw, AfterTheLastRescueThePlankRocksForEverAndTheCatCheers) {
   EXPECT_EQ(std::ranges::count_if(states, Lean), 4);
 }
 
+// Righted at once whenever it tips, the plank mostly tips the other way next.
+TEST_F(Seesaw, MostTipsGoToTheOtherSide) {
+  Start();
+  plank->_seesawTimes = 1;
+  int tips = 0, swaps = 0;
+  State last = State::Start;
+  plank->OnSwitchState().Add([&](State state) {
+    if (!Lean(state)) return;
+    if (Lean(last)) swaps += state != last;
+    ++tips;
+    last = state;
+  });
+  session().hand().WaitUntil(
+      [&] {
+        if (Tipped()) plank->CanExitLeaningState = true;
+        return tips > 200;
+      },
+      400);
+  EXPECT_NEAR(swaps / 200.f, 0.6f, 0.1f);
+}
+
 }  // namespace
 }  // namespace kk
