@@ -43,6 +43,11 @@ void RotateObject::OnStart() {
   levelBase->onBeforeEndDelay.Add(this, &RotateObject::StopSound);
 }
 
+// The haptic is long, and must not outlive a level that is left in the middle of a turn.
+void RotateObject::OnDestroy() {
+  if (_mouseStart > 0) haptics::StopContinuous();
+}
+
 void RotateObject::StopSound() { audioSource->Stop(); }
 
 void RotateObject::SetHaptic() {

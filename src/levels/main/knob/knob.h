@@ -52,6 +52,7 @@ class RotateObject : public Component, public PointerListener {
 
  private:
   void OnStart() override;
+  void OnDestroy() override;
   void OnPointerDown() override;
   void OnPointerDrag() override;
   void OnPointerUp() override;
