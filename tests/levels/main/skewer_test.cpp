@@ -213,5 +213,21 @@ TEST_F(Skewer, OnTheSpecialLevelABowlCoversABiteUntilTappedAway) {
   EXPECT_FALSE(covered->bowlSpawned);
 }
 
+// The poking paw is also a thief: once the rack is full, it is not called back to a belt.
+TEST_F(Skewer, AFullRackEndsTheLevelAndSendsBothPawsForTheSkewers) {
+  Start();
+  level_->OnSkewerCompleted(Stick());
+  EXPECT_FALSE(IsEnding());
+  level_->OnSkewerCompleted(Stick());
+  EXPECT_TRUE(IsEnding());
+  for (int check = 0; check < 6; ++check) {
+    session().hand().Wait(0.25f);
+    EXPECT_EQ(level_->paw->Position(), Vec3(-5.2f, -6, 0));
+    EXPECT_EQ(level_->paw2->Position(), Vec3(5.2f, -6, 0));
+  }
+  // Both skewers have gone with the paw.
+  for (const auto& place : level_->skeweredStickAnchors) EXPECT_EQ(place->ChildCount(), 0);
+}
+
 }  // namespace
 }  // namespace kk
