@@ -67,7 +67,7 @@ TEST_F(Paddle, AContactKeepsTheSpeedAndNudgesAFlightAlongAnAxis) {
 
 TEST_F(Paddle, APlankCracksAtTheBallsFirstHitAndGoesAtTheSecond) {
   const auto level = Start();
-  const Ref<Object> plank = Find("/Canvas/Crate/Top");
+  const Ref<Object> plank = Find("/Canvas/Crate/TopLeft");
   const Ref<Object> ball = Find("/Canvas/Ball");
   const auto part = plank->Get<BoxPartController>();
 
