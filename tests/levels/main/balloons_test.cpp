@@ -25,8 +25,9 @@ class Balloons : public test::LevelTest {
     const float x = handle()->Position().x;
     hand().Grab(handle());
     hand().Carry(handle(), Vec2(x, peak));
+    if (peak >= level()->limitYTop) hand().MoveBy(Vec2(0, 1));  // into the stop
     hand().Wait(0.1f);
-    const float down = handle()->Position().y - level()->limitYBottom + 1;
+    const float down = hand().Position().y - level()->limitYBottom + 1;
     hand().MoveBy(Vec2(0, -down), Hand::kTopSpeed);
     hand().MoveBy(Vec2(0, down + 1), Hand::kTopSpeed);
     hand().Release();
@@ -108,6 +109,20 @@ TEST_F(Balloons, AFullBalloonFloatsOffAndTheNextComesOnThePump) {
   EXPECT_LT(at.y + 2.4f * ball(0)->LocalScale().y, 6.3f);
   EXPECT_LT(std::abs(at.x), 4.5f);
   EXPECT_FALSE(IsEnding());
+}
+
+TEST_F(Balloons, AtATenthAStrokeTheEighthStrokeLetsTheBalloonGo) {
+  level()->speed = 0.1f;
+  for (int stroke = 1; stroke <= 7; ++stroke) {
+    Pump(level()->limitYTop);
+    hand().Wait(Level55::kStrokePause + 0.05f);
+  }
+  EXPECT_EQ(level()->currentBallIndex, 0);
+  EXPECT_NEAR(ball(0)->LocalScale().y, 0.9f, 1e-4f);
+  Pump(level()->limitYTop);
+  hand().Wait(Level55::kInflateSeconds + 0.05f);
+  EXPECT_EQ(level()->currentBallIndex, 1);
+  EXPECT_NEAR(ball(0)->LocalScale().x, 0.9f, 1e-4f);
 }
 
 TEST_F(Balloons, ABalloonPumpedTooFarBurstsAndStartsAgainLimp) {
