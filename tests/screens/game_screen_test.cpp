@@ -69,6 +69,17 @@ TEST_F(GameScreenTest, TheSkipButtonWaitsForAVideo) {
   WaitUntil([] { return Shown("Skip"); });
 }
 
+TEST_F(GameScreenTest, AVideoThatEndsAfterTheLevelHasGoneSkipsNothing) {
+  LaunchLevel(3);
+  Pass(5.1f);
+  Tap("Skip");
+  scenes::Load("Home");  // as the way home is taken while the video plays
+  WatchVideo();
+  EXPECT_EQ(scenes::ActiveName(), "Home");
+  EXPECT_FALSE(FindFirst<LevelBase>());
+  EXPECT_EQ(TakeFaults(), 0);
+}
+
 TEST_F(GameScreenTest, ThePausePopupSkipsOnlyForAWholeVideo) {
   LaunchLevel(3);
   Tap("Pause");
