@@ -44,10 +44,7 @@ void Level7::BeganEvent(Vec2 vPos) {
   }
 }
 
-// The base's move is not wanted: nothing here is dragged.
 void Level7::MoveEvent(Vec2 /*vPos*/) {}
-
-void Level7::UpEvent(Vec2 vPos) { TarrowLevelBase::UpEvent(vPos); }
 
 void Level7::LightSmall(Ref<Object> candle) {
   Light(candle);

@@ -25,8 +25,7 @@ class Level7 : public TarrowLevelBase {
  protected:
   void OnStart() override;
   void BeganEvent(Vec2 vPos) override;
-  void MoveEvent(Vec2 vPos) override;
-  void UpEvent(Vec2 vPos) override;
+  void MoveEvent(Vec2 vPos) override;  // does nothing: nothing here is dragged
 
  private:
   void LightSmall(Ref<Object> candle);
