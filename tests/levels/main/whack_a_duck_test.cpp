@@ -102,6 +102,22 @@ TEST_F(WhackADuck, ASwingThatEndsOnADuckAtTheTopPongs) {
   EXPECT_EQ(Level()->countDuck, 0) << "a swing is not a catch";
 }
 
+TEST_F(WhackADuck, ADuckInAHoleAtHeightZeroComesForwardAndGoesBackAfter) {
+  for (const auto& hole : Level()->holeTf) hole->SetPosition(Vec2(hole->Position().x, 0));
+  const int duck = WaitForDuck([](int) { return true; });
+  ASSERT_GE(duck, 0);
+  const auto orders = [&] {
+    std::vector<int> found;
+    for (const auto& look : Level()->duck[duck]->GetAllInChildren<SpriteRenderer>(Among::All)) {
+      found.push_back(look->sortingOrder);
+    }
+    return found;
+  };
+  EXPECT_THAT(orders(), ::testing::ElementsAre(151, 152));
+  ASSERT_TRUE(hand().WaitUntil([&] { return !Level()->startDuck[duck]; }));
+  EXPECT_THAT(orders(), ::testing::ElementsAre(101, 102));
+}
+
 TEST_F(WhackADuck, NearTheEndOnlyAsManyDucksComeOutAsHitsAreNeeded) {
   Level()->countDuck = 8;
   int most = 0;
