@@ -79,6 +79,10 @@ std::vector<RaycastHit2D> TarrowLevelBase::PickAll(Vec2 vPos) const {
   return physics2d::RaycastAll(Vec2(WorldPoint(vPos)), {0, 0}, kPickDistance, layerMask);
 }
 
+float TarrowLevelBase::Interval(float from, float to) {
+  return to != from ? to - from : 1.f / kFrameRate;
+}
+
 Vec3 TarrowLevelBase::TakeMove() {
   return currentMovePost - std::exchange(lastMovePost, currentMovePost);
 }

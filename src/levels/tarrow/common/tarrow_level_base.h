@@ -10,7 +10,8 @@ namespace kk::Tarrow::Game {
 
 // Fits the camera and its two walls to the screen, and turns the pointer into three events. None
 // is raised during a pause or once the level is ending. An override, as a rule, calls the base
-// version first.
+// version first. A level times its own steps as tasks (StartTask), in real time: they go on
+// through a pause and end with the level.
 class TarrowLevelBase : public LevelBase {
  public:
   Ref<Camera> cam;
@@ -43,6 +44,10 @@ class TarrowLevelBase : public LevelBase {
   Vec3 WorldPoint(Vec2 vPos) const;  // on the camera's near plane
   // The colliders of the pick layer under the pointer: the lowest z first, then the top-most.
   std::vector<RaycastHit2D> PickAll(Vec2 vPos) const;
+
+  // The seconds from one game time to another, to divide a way by: an interval of nothing, as
+  // when a release comes in the frame of the last move, counts as one frame.
+  static float Interval(float from, float to);
 
   // For a MoveEvent, after the base's. Both bring `lastMovePost` up to `currentMovePost`.
   Vec3 TakeMove();      // returns the way between the two

@@ -10,7 +10,6 @@ namespace {
 constexpr float kPullSeconds = 0.1f;
 constexpr float kRollShrink = 1400;  // world units of strip to one whole of the roll's y scale
 constexpr float kFlickStretch = 25;  // a flick takes this many times its last interval
-constexpr float kOneFrame = 1.f / LevelBase::kFrameRate;
 constexpr int kRollSoundMs = 500;
 constexpr float kDropTo = -800, kDropSeconds = 0.6f;
 constexpr float kWobbleSeconds = 0.1f;
@@ -50,8 +49,7 @@ void Level5::MoveEvent(Vec2 vPos) {
 }
 
 void Level5::UpEvent(Vec2 vPos) {
-  float t = Time::Now() - currentTimeMove;
-  if (t <= 0) t = kOneFrame;  // a release in the frame of the last move
+  const float t = Interval(currentTimeMove, Time::Now());
   TarrowLevelBase::UpEvent(vPos);
   if (isGameActive && isTapPaper) {
     const float d = currentMovePost.y - lastMovePost.y;
