@@ -1,7 +1,6 @@
 #include "playtest/solver.h"
 
-#include "engine/paint/paintable.h"
-#include "levels/plinkora/common/fog_solver.h"
+#include "levels/plinkora/common/solver_fog.h"
 
 namespace kk::Plinkora {
 
