@@ -72,7 +72,7 @@ TEST_P(FogWipe, CleanFromTheStartStillWantsATouchAndNeedsNoModelToEnd) {
   EXPECT_EQ(FogLeft(level), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Panes, FogWipe, ::testing::Values("Level2"));
+INSTANTIATE_TEST_SUITE_P(Panes, FogWipe, ::testing::Values("Level2", "Level66"));
 
 }  // namespace
 }  // namespace kk::Plinkora
