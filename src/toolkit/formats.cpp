@@ -19,10 +19,6 @@ std::string TwoDigits(int64_t value) {
   return fmt::format("{}{:02}", value < 0 ? "-" : "", std::abs(value));
 }
 
-std::string Highlighted(int64_t value) {
-  return fmt::format("<size=50><color=#ffd570>{}</color></size>", TwoDigits(value));
-}
-
 std::string FormatDate(
     fmt::format_string<int, unsigned, unsigned, int64_t, int64_t, int64_t> format,
     local_seconds time) {
@@ -44,8 +40,15 @@ std::string ToStringDDHHMMSS(seconds ts) {
 }
 
 std::string ToStringHHMMSS(seconds ts, bool ignoreHour) {
-  const std::string hourBlock = ignoreHour && ts < 1h ? "" : Highlighted(ts / 1h) + "h   ";
-  return hourBlock + Highlighted(ts % 1h / 1min) + "m   " + Highlighted(ts % 1min / 1s) + "s";
+  // Total whole hours, truncated toward zero: with ignoreHour, any span under one hour has none.
+  const int64_t hours = ts / 1h;
+  const std::string hourBlock =
+      ignoreHour && hours <= 0
+          ? ""
+          : "<size=50><color=#ffd570>" + TwoDigits(hours) + "</color></size>h   ";
+  return hourBlock + "<size=50><color=#ffd570>" + TwoDigits(ts % 1h / 1min) +
+         "</color></size>m   <size=50><color=#ffd570>" + TwoDigits(ts % 1min / 1s) +
+         "</color></size>s";
 }
 
 std::string ToString_yyyyMMddHHmmss(local_seconds time) {

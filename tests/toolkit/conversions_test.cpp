@@ -36,6 +36,9 @@ TEST(Formats, DurationsAndDates) {
       {ToStringMMSS(-75), "-01:-15"},
       {ToStringDDHHMMSS(26h + 3min + 4s), "1d 02:03:04"},
       {ToStringDDHHMMSS(2h), "02:00:00"},
+      {ToStringHHMMSS(1h + 2min + 3s),
+       "<size=50><color=#ffd570>01</color></size>h   <size=50><color=#ffd570>02</color></size>m   "
+       "<size=50><color=#ffd570>03</color></size>s"},
       {ToStringHHMMSS(59min + 5s, true),
        "<size=50><color=#ffd570>59</color></size>m   <size=50><color=#ffd570>05</color></size>s"},
       {ToString_yyyyMMddHHmmss(time), "09870304150607"},
