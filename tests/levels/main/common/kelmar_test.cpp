@@ -114,6 +114,33 @@ TEST_F(KelmarPieces, ADeadZoneTakesTheWholeObjectThatFallsIn) {
   EXPECT_FALSE(crate->Find("Lid"));
 }
 
+TEST_F(KelmarPieces, AKeptPieceHoldsWhatItKeepsOfItsStartingPoseWhileItsParentMoves) {
+  Set(R"(
+  Arm:
+    children:
+      Both: {position: [2, 0], rotation: 10, KeepTransform: {_keepPosition: true, _keepRotation: true}}
+      Place: {position: [2, 0], rotation: 10, KeepTransform: {_keepPosition: true}}
+      Turn: {position: [2, 0], rotation: 10, KeepTransform: {_keepRotation: true}}
+      Loose: {position: [2, 0], rotation: 10, KeepTransform: {}})");
+  const Ref<Object> arm = Find("Arm");
+  arm->SetPosition(Vec2(1, 1));
+  arm->SetAngle(90);  // carries its children to (1, 3), turned to 100 degrees
+  Step();
+
+  struct Case {
+    const char* name;
+    Vec2 at;
+    float angle;
+  };
+  for (const auto& [name, at, angle] :
+       {Case{"Arm/Both", {2, 0}, 10}, Case{"Arm/Place", {2, 0}, 100}, Case{"Arm/Turn", {1, 3}, 10},
+        Case{"Arm/Loose", {1, 3}, 100}}) {
+    const Ref<Object> piece = Find(name);
+    EXPECT_THAT(piece->Position(), IsAt(at.x, at.y, 0, 0, 1e-4f)) << name;
+    EXPECT_NEAR(piece->Angle(), angle, 1e-3f) << name;
+  }
+}
+
 // A strip of 4 by 1 whose right end is turned over, with a limit circle through the pin.
 class TargetFold : public KelmarTest {
  protected:
