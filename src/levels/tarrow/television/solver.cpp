@@ -21,5 +21,6 @@ void Solve(Hand& hand) {
 }  // namespace
 
 KK_SOLVER("Level31", Solve);
+KK_ONLY_A_SKIP_ENDS("Level77");  // the spare room, which has no win of its own
 
 }  // namespace kk::Tarrow::Game::Level1
