@@ -7,14 +7,15 @@
 namespace kk {
 namespace {
 
-constexpr float kReach = 0.7f;      // how far inside the screen's edge a slot must be
-constexpr float kLongestSlide = 2;  // world units at one go
+constexpr float kReach = 0.3f;          // how far inside the screen's edge a slot must be
+constexpr float kLongestSlide = 0.85f;  // world units at one go
 
 void Solve(Hand& hand) {
   const auto level = See<NewLv40>();
   const Rect view = Camera::Main()->ViewRect();
   for (const auto cap : SeeAll<KeycapController>()) {
-    if (cap->keycap->IsCorrect) continue;
+    // One lying under another waits until that one is on the keyboard.
+    if (cap->keycap->IsCorrect || !Hand::FreePixel(cap->keycap)) continue;
 
     const float slot = cap->frameHolder->Position().x;
     const float wanted = std::clamp(slot, view.x + kReach, view.Max().x - kReach);
@@ -28,6 +29,7 @@ void Solve(Hand& hand) {
     }
     return;
   }
+  hand.Wait(0.2f);
 }
 
 }  // namespace
