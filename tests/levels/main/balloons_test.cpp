@@ -89,6 +89,32 @@ TEST_F(Balloons, PassesDuringThePauseAreNoStrokes) {
   EXPECT_EQ(Impacts(), 2);
 }
 
+// The puff of a stroke runs down the hose from its far end, shrinking with the stroke's strength,
+// and goes back to the pool once it is through.
+TEST_F(Balloons, APuffRunsDownTheHoseAndGoesBackToThePool) {
+  const auto pool = Find("/Pool");
+  const auto puffs = [&] {
+    std::vector<Ref<Object>> active;
+    for (const auto& child : pool->Children()) {
+      if (child->ActiveSelf()) active.push_back(child);
+    }
+    return active;
+  };
+  Pump(level()->limitYTop);
+  ASSERT_EQ(puffs().size(), 1u);
+  const Ref<Object> puff = puffs()[0];
+  // The pause started with the puff, so it tells how far the puff has come.
+  for (const float at : {0.3f, 0.7f}) {
+    while (Level55::kStrokePause - level()->timePause < at) hand().Wait(Hand::kFrame);
+    const float progress = Level55::kStrokePause - level()->timePause;
+    const Vec3 on = level()->path->PointAtTime(1 - progress);
+    EXPECT_LT(Distance(Vec2(puff->Position()), Vec2(on)), 0.15f) << at;
+    EXPECT_NEAR(puff->LocalScale().x, level()->speed * (1 - progress), 0.03f) << at;
+  }
+  hand().Wait(level()->durationPinchInPipeMove);
+  EXPECT_TRUE(puffs().empty());
+}
+
 TEST_F(Balloons, AFullBalloonFloatsOffAndTheNextComesOnThePump) {
   level()->ChangeBall(0);  // not full yet
   EXPECT_EQ(level()->currentBallIndex, 0);
