@@ -43,6 +43,29 @@ TEST_F(Balance, AFirstMoveOfTheHandStartsTheWatch) {
   EXPECT_NEAR(level->clock->fillAmount, level->currentTime / level->maxTime, 1e-5f);
 }
 
+// The watch is stopped by the win; grabbing the hand again must not set it ticking, nor does a
+// later grab in the count start it over.
+TEST_F(Balance, OnlyTheFirstGrabStartsTheWatch) {
+  Hand& hand = Play("Level63");
+  const auto level = Level();
+  hand.Press(level->hand);
+  hand.MoveBy({0.1f, 0});
+  hand.Release();
+  ASSERT_TRUE(hand.WaitUntil([&] { return level->audioClock->Time() > 0.1f; }));
+  const float ticked = level->audioClock->Time();
+  hand.Press(level->hand);
+  hand.MoveBy({-0.1f, 0});
+  hand.Release();
+  EXPECT_GT(level->audioClock->Time(), ticked);
+
+  level->EndGame();
+  ASSERT_FALSE(level->audioClock->IsPlaying());
+  hand.Press(level->hand);
+  hand.MoveBy({0.1f, 0});
+  hand.Release();
+  EXPECT_FALSE(level->audioClock->IsPlaying());
+}
+
 TEST_F(Balance, FortyDegreesEitherWayIsStillUpright) {
   struct Case {
     float degrees;

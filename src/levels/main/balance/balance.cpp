@@ -18,7 +18,10 @@ void Level38::OnStart() {
   startGame = false;
 }
 
+// Every grab of the hand asks for the start, but only the first starts the watch: a later one
+// would set its ticking going again, after the win too, when the watch has been stopped.
 void Level38::StartCountDown() {
+  if (startGame || isEndingGame) return;
   startGame = true;
   audioClock->Play();
   target->Get<Rigidbody2D>()->bodyType = BodyType::Dynamic;
