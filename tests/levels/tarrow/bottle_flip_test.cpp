@@ -5,7 +5,7 @@
 namespace kk::Tarrow::Game::Level6 {
 namespace {
 
-class BottleFlip : public test::LevelTest {
+class PicnicBottle : public test::LevelTest {
  protected:
   static Ref<Level6> Level() { return Find<Level6>("/Stage"); }
   static Ref<Object> Bottle() { return Find("/Bottle"); }
@@ -20,7 +20,7 @@ class BottleFlip : public test::LevelTest {
   }
 };
 
-TEST_F(BottleFlip, OnlyAnUpwardSwipeFromTheBottleFlipsIt) {
+TEST_F(PicnicBottle, OnlyAnUpwardSwipeFromThePicnicBottlesIt) {
   struct Case {
     const char* name;
     Vec2 from, by;
@@ -39,7 +39,7 @@ TEST_F(BottleFlip, OnlyAnUpwardSwipeFromTheBottleFlipsIt) {
   }
 }
 
-TEST_F(BottleFlip, TheSkipIsRefusedUntilTheBottleHasLanded) {
+TEST_F(PicnicBottle, TheSkipIsRefusedUntilTheBottleHasLanded) {
   Play("Level76");
   Level()->isGameActive = false;
   Level()->EndGame();
@@ -50,7 +50,7 @@ TEST_F(BottleFlip, TheSkipIsRefusedUntilTheBottleHasLanded) {
 }
 
 // The first swipe is never lucky, and by the fifteenth one always is.
-TEST_F(BottleFlip, SwipesGrowLuckierUntilTheBottleLandsUprightAndWins) {
+TEST_F(PicnicBottle, SwipesGrowLuckierUntilTheBottleLandsUprightAndWins) {
   for (uint64_t seed : {1, 2, 3, 4}) {
     Hand& hand = Play("Level76", seed);
     int swipes = 0;
