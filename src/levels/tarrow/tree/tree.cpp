@@ -102,8 +102,10 @@ void Level22::OnStart() {
   TarrowLevelBase::OnStart();
   dictLeaf = {};
   dictFlower = {};
-  for (size_t i = 0; i < level22LeafOlds.size(); ++i) dictLeaf[static_cast<int>(i)] = level22LeafOlds[i];
-  for (size_t i = 0; i < level22Flowers.size(); ++i) dictFlower[static_cast<int>(i)] = level22Flowers[i];
+  for (size_t i = 0; i < level22LeafOlds.size(); ++i)
+    dictLeaf[static_cast<int>(i)] = level22LeafOlds[i];
+  for (size_t i = 0; i < level22Flowers.size(); ++i)
+    dictFlower[static_cast<int>(i)] = level22Flowers[i];
   AudioManager::PlayMusic(bgMusic, kMusicVolume);
 }
 

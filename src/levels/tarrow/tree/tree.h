@@ -63,7 +63,7 @@ class Level22 : public TarrowLevelBase {
 
   AudioClip bgMusic;
   std::vector<AudioClip> audioClips;
-  std::vector<Ref<Level22LeafOld>> level22LeafOlds;  // in start order
+  std::vector<Ref<Level22LeafOld>> level22LeafOlds;        // in start order
   std::vector<Ref<Level3::Level22Flower>> level22Flowers;  // in opening order
   std::map<int, Ref<Level22LeafOld>> dictLeaf;
   std::map<int, Ref<Level3::Level22Flower>> dictFlower;
