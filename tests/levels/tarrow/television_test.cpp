@@ -92,6 +92,23 @@ TEST_F(Television, TheSetComesOnAndTheLevelEndsAsTheRemoteIsPutAway) {
   EXPECT_EQ(Find("/Remote")->LocalScale(), Vec3(0.7f, 0.7f, 0));
 }
 
+// The switching on is timed in real time: it goes on through a pause, and ends with the level.
+TEST_F(Television, TheSetComesOnThroughAPauseButNotIntoTheNextLevel) {
+  Hand& hand = Play("Level31");
+  PlugIn(hand);
+  hand.Tap(Button());
+  Time::SetScale(0);
+  EXPECT_TRUE(hand.WaitUntil(IsEnding, 3));
+  Time::SetScale(1);
+
+  Hand& again = Play("Level31");
+  PlugIn(again);
+  again.Tap(Button());
+  session().Enter("Level31");
+  session().hand().Wait(3);
+  EXPECT_FALSE(IsEnding());
+}
+
 TEST_F(Television, TheSpareSetOnlyAnswersItsButton) {
   Hand& hand = Play("Level77");
   hand.Tap(Button());
