@@ -125,5 +125,19 @@ TEST_F(Groceries, TheLevelEndsASecondAfterTheLastCellIsFilled) {
   EXPECT_TRUE(hand.WaitUntil(IsEnding, 0.3f));
 }
 
+// The designer's tool lays a cell under each grocery on the stage, numbered in their order.
+TEST_F(Groceries, TheLayoutToolPutsACellUnderEachGrocery) {
+  Play("Level45");
+  const size_t before = Level()->level45Cells.size();
+  Level()->CreateLevel();
+  ASSERT_EQ(Level()->level45Cells.size(), before + 9);
+  const auto first = Level()->level45Cells.at(before);
+  EXPECT_EQ(first->object()->name, "CellBoxRice-0");
+  EXPECT_EQ(first->object()->Parent(), Find("/CellPanel"));
+  EXPECT_EQ(first->level45CellConfig.pos, Item("box4")->object()->Position());
+  EXPECT_FALSE(first->level45CellConfig.status);
+  EXPECT_EQ(Level()->level45Cells.back()->object()->name, "CellOil-8");
+}
+
 }  // namespace
 }  // namespace kk::Tarrow::Game::Level45
