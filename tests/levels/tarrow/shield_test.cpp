@@ -55,6 +55,21 @@ TEST_F(Shield, APieceSlidesInOnlyWithinItsReach) {
   }
 }
 
+TEST_F(Shield, APieceLetGoOutOfReachComesBackIntoView) {
+  Hand& hand = Play("Level21");
+  ASSERT_TRUE(hand.Grab(Piece(7)));
+  hand.Wait(0.3f);
+  hand.MoveBy(Vec2(-5, 9) - Piece(7)->Position2D());
+  hand.Release();
+  hand.Wait(0.5f);
+  const Vec3 at = Piece(7)->Position();
+  EXPECT_FALSE(Merged(7));
+  EXPECT_GT(at.x, -2.4f);
+  EXPECT_LT(at.y, 3.5f) << "clear of the buttons";
+  EXPECT_TRUE(hand.Grab(Piece(7))) << "within reach";
+  hand.Release();
+}
+
 TEST_F(Shield, APlacedPieceLiftedAgainLosesItsPlaceAndKeepsItsDepth) {
   Hand& hand = Play("Level21");
   Carry(hand, 2, 0);
@@ -67,7 +82,7 @@ TEST_F(Shield, APlacedPieceLiftedAgainLosesItsPlaceAndKeepsItsDepth) {
   hand.Release();
 }
 
-TEST_F(Shield, TheLastPieceEndsPressesAtOnceAndTheLevelAboutFiveSecondsLater) {
+TEST_F(Shield, TheLastPieceEndsPressesAtOnceAndTheLevelAboutFourSecondsLater) {
   Hand& hand = Play("Level21");
   for (const int n : {1, 2, 3, 4, 6, 7}) Carry(hand, n, 0);
   EXPECT_FALSE(Level()->isWinLevel);
@@ -79,7 +94,9 @@ TEST_F(Shield, TheLastPieceEndsPressesAtOnceAndTheLevelAboutFiveSecondsLater) {
   EXPECT_FALSE(Level()->gobTouchSelected);
   hand.Release();
   EXPECT_FALSE(IsEnding());
-  EXPECT_TRUE(hand.WaitUntil(IsEnding, 5.f));
+  // 3.7 s of the sequence from the last release, 0.6 s of which have gone.
+  EXPECT_FALSE(hand.WaitUntil(IsEnding, 2.9f));
+  EXPECT_TRUE(hand.WaitUntil(IsEnding, 0.4f));
   EXPECT_NEAR(Find("/Stage/Shield")->Position().y, 2.5f, 0.01f);
 }
 

@@ -1,7 +1,9 @@
 #include "levels/tarrow/shield/shield.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "core/audio_manager.h"
 #include "engine/haptics/haptics.h"
@@ -21,9 +23,13 @@ constexpr float kPlacedZ = 1, kLiftedStep = 0.01f;
 constexpr int kHeavyAmplitude = 10, kHeavyMs = 2;
 constexpr float kZoom = 1.3f, kZoomSeconds = 1;
 constexpr float kRaisedY = 2.5f, kRaiseSeconds = 0.7f;
+constexpr float kEdgeMargin = 0.7f, kTopMargin = 1.9f, kBottomMargin = 1.9f;  // world units
+constexpr float kDriftSeconds = 0.25f;
 constexpr float kTurnPerDegree = 0.01f;  // the last turn into place, in seconds
 
-constexpr const char* kFixedPiece = "Piece5";
+constexpr std::array<const char*, 8> kPieces = {"Piece1", "Piece2", "Piece3", "Piece4",
+                                                "Piece5", "Piece6", "Piece7", "Piece8"};
+constexpr std::string_view kFixedPiece = "Piece5";
 
 float Wrapped(float degrees) {
   const float wrapped = std::fmod(degrees, 360.f);
@@ -90,9 +96,10 @@ void Level21Piece::PieceMoveDone() { sprite_->sortingOrder = kPlacedOrder; }
 
 void Level21::OnStart() {
   TarrowLevelBase::OnStart();
-  for (int n = 1; n <= 8; ++n) {
-    const std::string name = "Piece" + std::to_string(n);
-    dictPieces[name] = {.isMerged = name == kFixedPiece, .zPosition = n * kLiftedStep};
+  float depth = 0;
+  for (const std::string name : kPieces) {
+    depth += kLiftedStep;
+    dictPieces[name] = {.isMerged = name == kFixedPiece, .zPosition = depth};
   }
 }
 
@@ -125,10 +132,20 @@ void Level21::UpEvent(Vec2 vPos) {
   if (const auto piece = Selected<Level21Piece>()) {
     dictPieces.at(gobTouchSelected->name).isMerged = false;
     piece->TouchOut();
+    if (!piece->isTrueEarly) KeepInView(piece->object());
     RemoveSelected();
     AudioManager::PlaySFX(pieceAudio.at(kPickSound), 1);
   }
   TarrowLevelBase::UpEvent(vPos);
+}
+
+// A piece let go past an edge, or under the buttons or the banner, drifts back into reach.
+void Level21::KeepInView(Ref<Object> piece) const {
+  const float high = cam->orthographicSize, wide = high * cam->Aspect();
+  const Vec3 at = piece->Position();
+  const Vec3 within{std::clamp(at.x, -wide + kEdgeMargin, wide - kEdgeMargin),
+                    std::clamp(at.y, -high + kBottomMargin, high - kTopMargin), at.z};
+  if (within != at) tween::Move(piece, within, kDriftSeconds);
 }
 
 Routine Level21::PieceTruePosition() {
