@@ -224,6 +224,12 @@ void LevelPokeBubble::OnUpdate() {
   MoveHand(handTransformLeft, leftTarget, leftAngle);
 }
 
+void LevelPokeBubble::OnDrawGuides() {
+  const Rect& area = areaSpawnBubble;
+  guides::WireBox(Vec3(area.x + area.width / 2, area.y + area.height / 2, 0),
+                  Vec3(area.width, area.height, 0));
+}
+
 // A hand on a body is moved through it, so that what it strikes feels the blow.
 void LevelPokeBubble::MoveHand(Ref<Object> hand, Vec2 target, float angle) {
   if (!hand) return;

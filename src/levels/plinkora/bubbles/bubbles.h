@@ -9,6 +9,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics2d/contact.h"
 #include "engine/physics2d/rigidbody.h"
+#include "engine/render/guides.h"
 #include "engine/render/sprite_renderer.h"
 #include "levels/plinkora/common/contract.h"
 #include "utilities/contact_forwarders.h"
@@ -53,7 +54,8 @@ class Bubble : public Component, public ContactListener2D {
   std::function<void(Ref<Bubble>)> _onPopped;
 };
 
-class LevelPokeBubble : public LevelBase {
+// Shows designers where bubbles are blown.
+class LevelPokeBubble : public LevelBase, public GuideDrawer {
  public:
   Ref<Bubble> bubblePrefab;
   int bubbleCount = 10;
@@ -103,6 +105,7 @@ class LevelPokeBubble : public LevelBase {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  void OnDrawGuides() override;
 
  private:
   Routine SpawnBubbles();
