@@ -120,12 +120,13 @@ bool WaterPump::IsCharacter(Ref<Collider2D> other) const {
   return character && other->object() == character;
 }
 
+// The landing point drifts home once the finger is up; with no water running it wets nothing.
 void WaterPump::OnTargetEnter(Ref<Collider2D> other) {
-  if (IsCharacter(other)) audioSource->PlayOneShot(sfxPumpToCharacter);
+  if (_isPumping && IsCharacter(other)) audioSource->PlayOneShot(sfxPumpToCharacter);
 }
 
 void WaterPump::OnTargetStay(Ref<Collider2D> other) {
-  if (Time::Now() - _timeStartPump <= delayAffectWater) return;
+  if (!_isPumping || Time::Now() - _timeStartPump <= delayAffectWater) return;
   if (IsCharacter(other)) {
     onPumpingToCharacter();
     return;
