@@ -211,11 +211,10 @@ void LevelFirefighter::OnUpdate() {
   }
   const float sinceHit = now - _lastTimePumpToCharacter;
   if (sinceHit < 5) {
-    const Vec3 shake =
-        characterShakeAmp *
-        Vec3(std::sin(now * characterShakeFreq + _characterShakeOffset.x),
-             std::sin(now * characterShakeFreq + _characterShakeOffset.y), 0) *
-        std::exp(-sinceHit * characterShakeDecay);
+    const Vec3 shake = characterShakeAmp *
+                       Vec3(std::sin(now * characterShakeFreq + _characterShakeOffset.x),
+                            std::sin(now * characterShakeFreq + _characterShakeOffset.y), 0) *
+                       std::exp(-sinceHit * characterShakeDecay);
     person->SetPosition(person->Position() + shake);
   }
 }

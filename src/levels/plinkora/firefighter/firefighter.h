@@ -19,8 +19,8 @@ namespace kk::Plinkora::Levels::Firefighter {
 
 class Fire : public Component {
  public:
-  float growSpeed = 1;              // scale regained a second
-  float sizeCauseExtinguish = 0.1f;  // at or below this scale it goes out
+  float growSpeed = 1;                                 // scale regained a second
+  float sizeCauseExtinguish = 0.1f;                    // at or below this scale it goes out
   BoolModifierWithRegisteredSource isBlockTakedWater;  // while true, water does nothing
   float _originSize = 0;                               // the most it grows back to
   std::function<void(Ref<Fire>)> _onExtinguish;
@@ -34,7 +34,7 @@ class Fire : public Component {
 
 class WaterPump : public Component {
  public:
-  float waterAmountPerSec = 2;         // scale taken from a fire a second under the jet
+  float waterAmountPerSec = 2;          // scale taken from a fire a second under the jet
   float lerpSpeedPumpTargetPos = 0.1f;  // of the way to the goal, at 50 frames a second
   Ref<ForwardTriggerEvent> targetTriggerForwarder;  // where the jet lands
   float delayAffectWater = 1;  // seconds after the press before the jet does anything
@@ -93,7 +93,7 @@ class LevelFirefighter : public LevelBase {
   float characterShakeDecay = 1;
   Vec2 _characterShakeOffset;
   float _lastTimePumpToCharacter = -99;
-  Ref<Fire> lastFire;  // the one the cat stands in
+  Ref<Fire> lastFire;             // the one the cat stands in
   std::vector<Ref<Fire>> _fires;  // still burning
   AudioClip sfxFireExtinguish;
   HapticType hapticFireExtinguish = HapticType::MediumImpact;
