@@ -10,10 +10,16 @@ namespace kk::Plinkora::Levels::GuessCup {
 KK_CLASS(CupToGuess, Component, onSelect, colorSelect, spriteRenderer, durationTweenColor,
          easeTweenColor, colorInteractable, colorNotInteractable)
     .Property("IsInteractable", &CupToGuess::IsInteractable, &CupToGuess::SetInteractable);
+KK_RECORD(LevelGuessCup::IntRange, min, max);
 KK_RECORD(LevelGuessCup::RoundPlayConfig, numCupEachRow, shuffleSpeedMultiplier);
 KK_CLASS(LevelGuessCup, LevelBase, cupSize, spacing, margin, extrudedBoundarySizeScale,
          boundaryQuad, cameraMatchWorldBound, positionOffset, roundPlayConfigs, lastRoundConfig,
-         prefabCup, __previewRoundIndexEditor);
+         prefabCup, __previewRoundIndexEditor, audioSource, guessObjects, delayBetweenCupAppear,
+         cupInitPositionX, durationAppearCup, easeAppearCup, sfxAppearCup, pitchRangeAppearCup,
+         hapticAppearCup, durationLiftUpCup, easeLiftUpCup, durationPutDownCup, easePutDownCup,
+         delayFirstShuffle, numShuffleEachRound, delayBetweenShuffle, durationShuffle,
+         easeMoveStraightOnShuffle, easeMovePependicularOnShuffle, waitAfterLastShuffle, sfxShuffle,
+         pitchRangeShuffle, hapticShuffle, sfxSelect, hapticSelect);
 
 void CupToGuess::SetInteractable(bool interactable) {
   spriteRenderer->color = interactable ? colorInteractable : colorNotInteractable;

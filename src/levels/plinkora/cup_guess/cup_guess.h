@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/base/curve.h"
 #include "engine/pointer/pointer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/routine.h"
@@ -54,6 +55,37 @@ class LevelGuessCup : public LevelBase {
   Ref<CupToGuess> prefabCup;
   std::vector<std::vector<Ref<CupToGuess>>> cupEachRows;
   int __previewRoundIndexEditor = -1;  // the round whose cells the guides show; -1 for none
+
+  // The rest of the game is not played yet; a scene may set these for it all the same.
+  struct IntRange {
+    int min = 0;
+    int max = 0;
+  };
+  Ref<AudioSource> audioSource;
+  std::vector<Ref<Object>> guessObjects;  // one for each round
+  float delayBetweenCupAppear = 0.1f;
+  float cupInitPositionX = 15;
+  float durationAppearCup = 0.5f;
+  Ease easeAppearCup = Ease::OutQuad;
+  AudioClip sfxAppearCup;
+  Vec2 pitchRangeAppearCup{0.9f, 1.1f};
+  HapticType hapticAppearCup = HapticType::LightImpact;
+  float durationLiftUpCup = 0.5f;
+  Ease easeLiftUpCup = Ease::OutQuad;
+  float durationPutDownCup = 0.5f;
+  Ease easePutDownCup = Ease::OutQuad;
+  float delayFirstShuffle = 1;
+  IntRange numShuffleEachRound{7, 10};
+  float delayBetweenShuffle = 0.5f;
+  float durationShuffle = 0.5f;
+  Curve easeMoveStraightOnShuffle = Curve::EaseInOut(0, 0, 1, 1);
+  Curve easeMovePependicularOnShuffle = Curve::Linear(0, 0, 1, 0);
+  float waitAfterLastShuffle = 1;
+  AudioClip sfxShuffle;
+  Vec2 pitchRangeShuffle{0.9f, 1.1f};
+  HapticType hapticShuffle = HapticType::LightImpact;
+  AudioClip sfxSelect;
+  HapticType hapticSelect = HapticType::LightImpact;
 
   // The boundary that holds the largest layout of all the rounds, with its margin.
   Vec2 BoundarySize() const;
