@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "engine/content/file.h"
 #include "engine/content/image.h"
+#include "engine/content/json_numbers.h"
 
 namespace {
 
@@ -50,7 +51,16 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PackageIndex::DocumentEntry, name, kind, bund
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PackageIndex, bundles, documents)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SpriteData, uv, bounds, drawnAt, border, outline, opaque)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Mark, bounds, points)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Manifest::TextureEntry, width, height, repeats)
+static void to_json(Json& json, const Manifest::TextureEntry& texture) {
+  json = {{"width", texture.width}, {"height", texture.height}, {"repeats", texture.repeats}};
+}
+
+static void from_json(const Json& json, Manifest::TextureEntry& texture) {
+  texture.width = WholeNumber<int>(json.at("width"));
+  texture.height = WholeNumber<int>(json.at("height"));
+  json.at("repeats").get_to(texture.repeats);
+}
+
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Manifest::SpriteEntry, texture, data)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Manifest::ClipEntry, file, length)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Manifest, textures, sprites, marks, clips, files)

@@ -8,10 +8,20 @@
 
 #include "engine/base/error.h"
 #include "engine/content/file.h"
+#include "engine/content/json_numbers.h"
 
 namespace kk::download {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Group::File, path, size, checksum)
+static void to_json(nlohmann::json& json, const Group::File& file) {
+  json = {{"path", file.path}, {"size", file.size}, {"checksum", file.checksum}};
+}
+
+static void from_json(const nlohmann::json& json, Group::File& file) {
+  json.at("path").get_to(file.path);
+  file.size = WholeNumber<uint64_t>(json.at("size"));
+  json.at("checksum").get_to(file.checksum);
+}
+
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Group, files)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Catalogue, groups)
 

@@ -124,6 +124,14 @@ TEST(Package, RefusesEscapingPathsAndNonsense) {
     folder.Write(kIndexFile, index);
     EXPECT_THROW(Package().Mount(folder.Path()), Error) << index;
   }
+
+  for (const char* width : {"1e30", "0.5", "4294967296"}) {
+    const std::string manifest = fmt::format(
+        R"({{"format":1,"textures":{{"dot":{{"width":{},"height":1,"repeats":false}}}},)"
+        R"("sprites":{{}},"marks":{{}},"clips":{{}},"files":{{}}}})",
+        width);
+    EXPECT_THROW(Manifest::Parse(manifest), Error) << width;
+  }
 }
 
 }  // namespace

@@ -171,6 +171,18 @@ TEST_F(Download, NorDoesAPathInsideTheGroup) {
   EXPECT_FALSE(scenes::Exists("Attic"));
 }
 
+TEST(Catalogue, ASizeIsAWholeNumberOfBytes) {
+  const auto withSize = [](std::string_view size) {
+    return fmt::format(
+        R"({{"groups": {{"A": {{"files": [{{"path": "a", "size": {}, "checksum": "0"}}]}}}}}})",
+        size);
+  };
+  for (const char* size : {"1.5", "-1", "1.2e32", "18446744073709551616", "\"7\"", "null"}) {
+    EXPECT_THROW(Catalogue::Parse(withSize(size)), Error) << size;
+  }
+  EXPECT_EQ(Catalogue::Parse(withSize("7")).groups.at("A").files.at(0).size, 7u);
+}
+
 TEST_F(Download, WithoutACatalogueThereAreNoGroups) {
   server.Serve("/catalogue.json", {"<html>"});
   EXPECT_THAT(Finish(Initialize()).error, HasSubstr("broken"));
