@@ -1,28 +1,73 @@
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
 
 #include "core/level_manager.h"
+#include "core/level_map.h"
 #include "core/save_manager.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/page_list.h"
 #include "engine/ui/slider.h"
 #include "playtest/commands.h"
+#include "playtest/solver.h"
 #include "playtest/worker.h"
 #include "screens/home_form.h"
 #include "screens/normal_level_tab.h"
 #include "screens/special_level_tab.h"
 #include "screens/tiles.h"
+#include "services/remote_values.h"
+#include "services/service.h"
+#include "support/web_server.h"
 
 namespace kk::playtest {
 namespace {
 
 // The player quits after every so many levels, and launches the game again.
 constexpr int kLevelsPerLaunch = 13;
+constexpr int kHighestSceneNumber = 99;
+constexpr auto kLongestFetch = std::chrono::seconds(10);
+constexpr float kLongestSkip = 90;  // seconds, for the video and the ending
 
 // One launch of the game, played on from the saved progress.
 class Sitting {
  public:
   explicit Sitting(const Game::Options& options) : session_(options), hand_(session_.hand()) {}
+
+  // Plays the first positions of the catalogue, which the level map has given to the spare scenes.
+  Report PlaySpares(const std::vector<int>& spares) {
+    SlideToStart();
+    Press("NormalTab");
+    hand_.Wait(1.5f);
+    Press("FirstPage");
+    hand_.Wait(1.5f);
+    const LevelList& list = *FindFirst<UIFormHome>()->uiNormalLevel;
+    session_.PressButton([&] { return list.listLevelButtons.at(0)->object(); },
+                         "of the first level");
+
+    Report report;
+    for (size_t position = 0; position < spares.size() && report.ok; ++position) {
+      if (position > 0) LeaveWinPanel();
+      report.Append(PlaySpare(LevelSceneName(spares[position])));
+    }
+    return report;
+  }
+
+  // Only waits for the remote values, which apply from the next launch on.
+  Report Fetch() {
+    SlideToStart();
+    const auto end = std::chrono::steady_clock::now() + kLongestFetch;
+    using services::RemoteValues;
+    while (services::Get<RemoteValues>().LastFetch().status != RemoteValues::FetchStatus::Success) {
+      if (std::chrono::steady_clock::now() > end) Fail("the remote values never came");
+      hand_.Wait(0.1f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    hand_.Wait(1);
+    return {};
+  }
 
   Report Play() {
     SlideToStart();
@@ -86,18 +131,74 @@ class Sitting {
     Press("UnlockSpecial");  // The video closes by itself.
   }
 
+  static std::string LevelName() {
+    auto names = scenes::LoadedNames();
+    std::erase(names, kGameScreenScene);
+    return names.at(0);
+  }
+
   Report PlayLevel() {
     session_.WaitForLevel();
-    auto names = scenes::LoadedNames();
-    std::erase(names, "Level");
+    const std::string scene = LevelName();
     const float start = session_.Seconds();
-    const bool won = session_.Solve(names.at(0));
-    return {names.at(0), session_, won, session_.Seconds() - start, won};
+    const bool won = session_.Solve(scene);
+    return {scene, session_, won, session_.Seconds() - start, won};
+  }
+
+  // A spare scene that only a skip ends is skipped, by its video.
+  Report PlaySpare(const std::string& spare) {
+    session_.WaitForLevel();
+    const std::string scene = LevelName();
+    if (scene != spare) Fail("the level map gave {} where {} should be", scene, spare);
+    if (SolverOf(scene)) return PlayLevel();
+
+    const float start = session_.Seconds();
+    hand_.Wait(1);
+    Press("Pause");
+    Press("PauseSkip");
+    const bool skipped = hand_.WaitUntil(Session::IsWon, kLongestSkip);
+    return Report(scene, session_, false, session_.Seconds() - start, skipped)
+        .Add("skipped", skipped);
   }
 
   Session session_;
   Hand& hand_;
 };
+
+// The scenes that no position of the catalogue holds.
+std::vector<int> SpareScenes(const Game::Options& options) {
+  std::set<int> placed;
+  const LevelMap map = ParseLevelMap(DefaultLevelMapText()).value();
+  for (const auto& [position, scene] : map) {
+    placed.insert(ParseDecimal(scene).value());
+  }
+  Game::Options inMemory = options;
+  inMemory.dataFolder.clear();
+  const Session probe(inMemory);
+  std::vector<int> spares;
+  for (int scene = 1; scene <= kHighestSceneNumber; ++scene) {
+    if (!placed.contains(scene) && scenes::Exists(LevelSceneName(scene))) spares.push_back(scene);
+  }
+  return spares;
+}
+
+// The default level map, with the spare scenes at the first positions.
+std::string RemoteValuesWith(const std::vector<int>& spares) {
+  LevelMap map = ParseLevelMap(DefaultLevelMapText()).value();
+  for (size_t i = 0; i < spares.size(); ++i) map[std::to_string(i + 1)] = std::to_string(spares[i]);
+  return nlohmann::json{{"level_manager_v15", nlohmann::json(map).dump()}}.dump();
+}
+
+// A server of remote values gives the spare scenes the first positions: one launch fetches them,
+// and the next plays them there.
+Report PlaySpares(Game::Options options) {
+  const std::vector<int> spares = SpareScenes(options);
+  test::WebServer server;
+  server.Serve("/values.json", {RemoteValuesWith(spares)});
+  options.settings.urls.remoteValues = server.Url("/values.json");
+  Worker("campaign", [&] { return Sitting(options).Fetch(); }).Finish();
+  return Worker("campaign", [&] { return Sitting(options).PlaySpares(spares); }).Finish();
+}
 
 }  // namespace
 
@@ -113,6 +214,7 @@ Report Campaign(const Run& run) {
     campaign.Append(sitting);
     more = !sitting.lines.empty();
   }
+  if (campaign.ok) campaign.Append(PlaySpares(options));
   std::filesystem::remove_all(options.dataFolder);
   return campaign;
 }
