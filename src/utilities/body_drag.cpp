@@ -35,7 +35,6 @@ void BodyDrag2D::OnPointerDown() {
 
   _offset = body->Position() - GetMouseWorldPos();
   if (!body->IsKinematic()) AttachJoint();
-  if (isRotateToSpecificAngleOnDrag) turn_ = Start(Turn());
 }
 
 void BodyDrag2D::OnPointerDrag() {
@@ -59,6 +58,8 @@ void BodyDrag2D::AttachJoint() {
   if (isUseCenterOfMassAsDragPoint) {
     body.centerOfMass = Rotated(GetMouseWorldPos() - body.Position(), -body.Rotation());
   }
+  // A carried kinematic body keeps its angle; one that turns dynamic mid-drag turns from then on.
+  if (isRotateToSpecificAngleOnDrag) turn_ = Start(Turn());
 }
 
 void BodyDrag2D::EndDrag() {
@@ -87,7 +88,8 @@ Routine BodyDrag2D::Turn() {
   const float from = Rb()->Rotation();
   const float to = from + DeltaAngle(from, specificAngle);
   for (float time = 0; time < durationRotateToSpecificAngle; time += Time::kPhysicsStep) {
-    const float fraction = angularLerpEase.Evaluate(time / durationRotateToSpecificAngle);
+    const float fraction =
+        std::clamp(angularLerpEase.Evaluate(time / durationRotateToSpecificAngle), 0.f, 1.f);
     Rb()->MoveRotation(Lerp(from, to, fraction));
     co_await NextPhysicsStep();
   }

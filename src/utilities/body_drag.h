@@ -42,8 +42,8 @@ class BodyDrag2D : public Component, public PointerListener {
   void OnPointerDrag() override;
   void OnPointerUp() override { EndDrag(); }
 
-  // Lets the joint take hold at the pointer. A press does it unless the body is kinematic; call it
-  // when the body turns dynamic during a drag.
+  // Lets the joint take hold at the pointer, and starts the turn to `specificAngle`. A press does
+  // it unless the body is kinematic; call it when the body turns dynamic during a drag.
   void AttachJoint();
   void EndDrag();  // does nothing when there is none
 
