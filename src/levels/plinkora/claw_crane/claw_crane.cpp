@@ -7,6 +7,7 @@
 #include "engine/scene/describe.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween.h"
+#include "utilities/gizmos.h"
 
 namespace kk::Plinkora::Levels::UFOCatcher {
 
@@ -101,6 +102,14 @@ void ButtonUseUFO::OnPickZoneEnter(Ref<Collider2D> other) {
   Start(AscendWithToy());
 }
 
+void ButtonUseUFO::OnDrawGuides() {
+  if (!ufoHingeJoint || !ufoHingeJoint->connectedBody) return;
+  const Vec3 bar = ufoHingeJoint->connectedBody->object()->Position();
+  const auto below = [&](float depth) { return bar - Vec3(0, depth, 0); };
+  GizmoUtility::DrawLineToPoint(below(distanceOrigin), below(distanceMaxDescend), {1, 0, 0, 1});
+  GizmoUtility::DrawLineToPoint(below(distanceOrigin), below(distanceHighest), {1, 0, 1, 1});
+}
+
 void ButtonUseUFO::SetFingers(float angle) {
   ufoHandLeft->SetLocalAngle(angle);
   ufoHandRight->SetLocalAngle(-angle);
@@ -192,13 +201,27 @@ void SliderUFO::OnPointerDown() {
   if (!_isSetUp || isPreventDrag.Value() || _isDragging) return;
   _isDragging = true;
   _positionStartDrag = PointerWorldPosition();
-  const Ref<Camera> camera = Camera::Main();
-  _ufobarBoundX = camera->orthographicSize * camera->Aspect() + ufoBarBoundExtrude;
+  _ufobarBoundX = TravelLimit();
   audioSource->PlayOneShot(sfxStartTouch);
   haptics::Play(hapticStartTouch);
 }
 
 void SliderUFO::OnPointerUp() { _isDragging = false; }
+
+float SliderUFO::TravelLimit() const {
+  const Ref<Camera> camera = Camera::Main();
+  return camera->orthographicSize * camera->Aspect() + ufoBarBoundExtrude;
+}
+
+void SliderUFO::OnDrawGuides() {
+  const Vec3 rest = _isSetUp ? _sliderOriginPos : object()->Position();
+  const Vec3 reach(dragBound, 0, 0);
+  GizmoUtility::DrawLineToPoint(rest - reach, rest + reach, {1, 0.85f, 0, 1});
+  if (!ufoBarRigidbody || !Camera::Main()) return;
+  const Vec3 bar = ufoBarRigidbody->object()->Position();
+  const float limit = TravelLimit();
+  GizmoUtility::DrawLineToPoint({-limit, bar.y, bar.z}, {limit, bar.y, bar.z}, {0, 1, 1, 1});
+}
 
 void SliderUFO::OnUpdate() {
   if (!_isSetUp) return;

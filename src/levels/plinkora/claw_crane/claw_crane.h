@@ -10,6 +10,7 @@
 #include "engine/physics2d/contact.h"
 #include "engine/physics2d/joint.h"
 #include "engine/pointer/pointer.h"
+#include "engine/render/guides.h"
 #include "engine/render/sprite_renderer.h"
 #include "levels/plinkora/common/contract.h"
 #include "utilities/contact_forwarders.h"
@@ -39,7 +40,7 @@ class Toy : public Component {
 };
 
 // The drop button, and the claw that it drives.
-class ButtonUseUFO : public Component, public PointerListener {
+class ButtonUseUFO : public Component, public PointerListener, public GuideDrawer {
  public:
   enum class State { IDLE, DESCENDING, ASCENDING_WITH_TOY, ASCENDING_NO_TOY, RETURNING };
 
@@ -85,6 +86,8 @@ class ButtonUseUFO : public Component, public PointerListener {
  protected:
   void OnPointerDown() override;
   void OnPointerUp() override;
+  // The claw's travel under the bar: down to the bottom of a drop in red, up to the top in magenta.
+  void OnDrawGuides() override;
 
  private:
   void OnPickZoneEnter(Ref<Collider2D> other);
@@ -101,7 +104,7 @@ class ButtonUseUFO : public Component, public PointerListener {
 };
 
 // The lever: pushed aside, it drives the bar that way; let go, it springs back to rest.
-class SliderUFO : public Component, public PointerListener {
+class SliderUFO : public Component, public PointerListener, public GuideDrawer {
  public:
   Ref<Rigidbody2D> ufoBarRigidbody;  // moved by position
   float ufoBarBoundExtrude = -1;     // added to half the view's width, for the bar's travel limit
@@ -122,11 +125,15 @@ class SliderUFO : public Component, public PointerListener {
   bool IsDragging() const { return _isDragging; }
   bool IsSetUp() const { return _isSetUp; }
   void SetUp();
+  // What the bar's travel limit becomes at a press: half the view's width, plus the extrude.
+  float TravelLimit() const;
 
  protected:
   void OnUpdate() override;
   void OnPointerDown() override;
   void OnPointerUp() override;
+  // The lever's reach in yellow, and the bar's in cyan.
+  void OnDrawGuides() override;
 
  private:
   bool _isDragging = false;

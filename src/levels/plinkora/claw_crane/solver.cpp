@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/camera.h"
 #include "levels/plinkora/claw_crane/claw_crane.h"
 
 namespace kk::Plinkora::Levels::UFOCatcher {
 namespace {
-
-float TravelLimit(Ref<const SliderUFO> lever) {
-  const Ref<Camera> camera = Camera::Main();
-  return camera->orthographicSize * camera->Aspect() + lever->ufoBarBoundExtrude;
-}
 
 // The toy that sits highest within the bar's reach: the claw meets it before any other below it.
 Ref<const Toy> Target(Ref<const LvUFOCatcher> level, float limit) {
@@ -57,7 +51,7 @@ void Solve(Hand& hand) {
   hand.WaitUntil([&] { return level->IsArmed() && button->_state == ButtonUseUFO::State::IDLE; },
                  12);
 
-  const float limit = TravelLimit(lever);
+  const float limit = lever->TravelLimit();
   const Ref<const Toy> toy = Target(level, limit);
   if (!toy) return hand.Wait(0.5f);
   const float goal =
