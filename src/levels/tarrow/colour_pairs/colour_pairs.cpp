@@ -12,7 +12,7 @@
 namespace kk::Tarrow::Game::Level65 {
 namespace {
 
-constexpr size_t kPickSound = 0;
+constexpr size_t kPickSound = 0, kDropSound = 1;
 constexpr int kShowLastFlags = 8, kAllFlags = 10;
 constexpr float kMergeSeconds = 0.2f, kLockSeconds = 0.2f, kLetDownSeconds = 1;
 constexpr float kBackInside = 0.1f, kBackSeconds = 0.1f;  // after pulling an end out of its box
@@ -89,7 +89,10 @@ void Level65::MoveEvent(Vec2 vPos) {
 void Level65::UpEvent(Vec2 /*vPos*/) { RemoveSelected(); }
 
 void Level65::RemoveSelected() {
-  if (const auto end = Selected<Level65Target>()) end->OnDeselect();
+  if (const auto end = Selected<Level65Target>()) {
+    end->OnDeselect();
+    if (audioClips.size() > kDropSound) AudioManager::PlaySFX(audioClips[kDropSound], 1);
+  }
   TarrowLevelBase::RemoveSelected();
 }
 
@@ -238,8 +241,10 @@ void Level65LockXanh2A::OnTriggerEnter(Ref<Collider2D> other) {
 
 // --- Decoration ---
 
+void Level65Strand::OnStart() { level_ = StageLevel<Level65>(); }
+
 void Level65Strand::OnUpdate() {
-  if (!lit->ActiveSelf() && StageLevel<Level65>()->dictTargetType[pair]) lit->SetActive(true);
+  if (!lit->ActiveSelf() && level_->dictTargetType[pair]) lit->SetActive(true);
 }
 
 void Level65Cord::OnLateUpdate() {

@@ -22,7 +22,7 @@ Meeting MeetingOf(TargetType own, TargetType other);
 
 class Level65 : public TarrowLevelBase {
  public:
-  std::vector<AudioClip> audioClips;          // [0] when an end is picked
+  std::vector<AudioClip> audioClips;          // [0] when an end is picked, [1] when let go
   std::map<TargetType, bool> dictTargetType;  // each end's right pair is made
   std::vector<Ref<Object>> gobVerticle;       // [0] and [1] are shown with the fourth pair
 
@@ -115,7 +115,11 @@ class Level65Strand : public Component {
   Ref<Object> lit;
 
  protected:
+  void OnStart() override;
   void OnUpdate() override;
+
+ private:
+  Ref<Level65> level_;
 };
 
 // Draws a cord that leaves each of its two ends along a direction of its own.
