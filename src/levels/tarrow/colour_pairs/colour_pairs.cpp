@@ -251,10 +251,11 @@ void Level65Cord::OnLateUpdate() {
   const Vec2 a = from->Position2D(), b = to->Position2D();
   const float hold = Distance(a, b) * stiffness;
   const Vec2 c1 = a + fromHeading * hold, c2 = b + toHeading * hold;
+  const int count = std::max(points, 2);
   auto line = Get<LineRenderer>();
-  line->positions.resize(points);
-  for (int i = 0; i < points; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(points - 1), u = 1 - t;
+  line->positions.resize(count);
+  for (int i = 0; i < count; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(count - 1), u = 1 - t;
     const Vec2 p = a * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + b * (t * t * t);
     line->positions[i] = Vec3(p, 0);
   }

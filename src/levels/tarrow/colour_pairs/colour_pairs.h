@@ -128,7 +128,7 @@ class Level65Cord : public Component {
   Ref<Object> from, to;
   Vec2 fromHeading{0, -1}, toHeading{0, 1};
   float stiffness = 0.45f;  // of the way between the ends that each end's heading holds
-  int points = 20;
+  int points = 20;          // two at least
 
  protected:
   void OnLateUpdate() override;
