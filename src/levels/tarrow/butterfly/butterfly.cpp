@@ -14,9 +14,9 @@ namespace {
 
 constexpr float kLiftedBy = 0.2f, kFrontStep = 0.01f;
 constexpr float kTurnSeconds = 0.4f;
-constexpr float kTrembleDegrees = 2, kTrembleShortest = 1, kTrembleLongest = 2;
 constexpr float kSnapTurnSeconds = 0.01f, kSnapMoveSeconds = 0.02f;
 constexpr int kWinAfterMs = 1000;
+constexpr float kEdgeMargin = 0.4f, kTopMargin = 1.2f, kBottomMargin = 1.1f;  // world units
 constexpr std::string_view kNoPiece = "ButterflyCircle";  // the picture's ground
 
 // What lies over each piece in the finished picture, by part of a name.
@@ -57,13 +57,7 @@ bool Level50ButterflyPartCtr::isCheckForPieceTrue() const {
 void Level50ButterflyPartCtr::BoneDrag(float z) {
   const Vec3 at = object()->Position();
   object()->SetPosition(Vec3(at.x + kLiftedBy, at.y + kLiftedBy, z));
-  tween::Rotate(object(), Vector(bone.rotate), kTurnSeconds).OnComplete([this] {
-    const float degrees = Random().Range(-kTrembleDegrees, kTrembleDegrees);
-    const float seconds = Random().Range(kTrembleShortest, kTrembleLongest);
-    tween::PunchRotation(object(), {0, 0, degrees}, seconds, {.vibrato = 1, .elasticity = 1})
-        .Ease(Ease::InOutQuad)
-        .Loops(Tween::kForever);
-  });
+  TurnAndTremble(object(), Vector(bone.rotate), kTurnSeconds);
   isBoneSelected = true;
   AudioManager::PlaySFX(sfxDrag, 1);
 }
@@ -140,6 +134,8 @@ void Level50::UpEvent(Vec2 vPos) {
   if (const auto piece = Selected<Level50ButterflyPartCtr>()) {
     if (piece->isBoneSelected) AudioManager::PlaySFX(piece->sfxLetGo, 1);
     piece->BoneDrop();
+    if (!Placed(gobTouchSelected->name))
+      KeepInView(gobTouchSelected, kEdgeMargin, kTopMargin, kBottomMargin);
   }
   TarrowLevelBase::UpEvent(vPos);
 }

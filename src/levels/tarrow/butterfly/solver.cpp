@@ -7,8 +7,8 @@
 namespace kk::Tarrow::Game::Level50 {
 namespace {
 
-// Lays the picture from the back: of the pieces that may go in, the deepest first. When nothing
-// may go in, it lifts off a placed piece that lies over a missing one and sets it aside.
+// Lays the picture from the back: the deepest missing piece next. While something placed lies over
+// it, the top-most such piece is lifted off and set aside.
 void Solve(Hand& hand) {
   const auto level = See<Level50>();
   std::vector<Ref<const Level50ButterflyPartCtr>> pieces = SeeAll<Level50ButterflyPartCtr>();
@@ -18,28 +18,33 @@ void Solve(Hand& hand) {
     const auto entry = level->dictBone.find(piece->object()->name);
     return entry != level->dictBone.end() && entry->second;
   };
-  const auto place = [&](auto piece) {
+  const auto place = [](auto piece) {
     return Vec2(piece->bone.position[0], piece->bone.position[1]);
   };
 
-  for (const auto piece : pieces) {
-    if (placed(piece) || !piece->isCheckForPieceTrue()) continue;
-    if (!hand.Grab(piece)) continue;
+  const auto next = std::ranges::find_if(pieces, [&](auto piece) { return !placed(piece); });
+  if (next == pieces.end()) return hand.Wait(0.3f);
+  const auto piece = *next;
+  if (piece->isCheckForPieceTrue()) {
+    if (!hand.Grab(piece)) return;
     hand.Wait(0.1f);
     hand.Carry(piece, place(piece));
     hand.Release();
     hand.Wait(0.2f);
     return;
   }
-  // Everything missing is covered: the top-most placed piece comes out onto the blanket.
-  for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
-    const auto piece = *it;
-    if (!placed(piece) || !piece->isCheckForPieceTrue() || !hand.Grab(piece)) continue;
+
+  for (auto above = pieces.rbegin(); above != pieces.rend(); ++above) {
+    const auto cover = *above;
+    if (!placed(cover) || !cover->isCheckForPieceTrue() || !hand.Grab(cover)) continue;
     hand.Wait(0.1f);
-    const Vec2 aside(hand.Chance().Range(-1.5f, 1.5f), -2.4f);
-    hand.MoveBy(aside - piece->object()->Position2D());
+    // Straight out sideways first, for a way that passed over its place would put it back.
+    const Vec2 from = cover->object()->Position2D();
+    const float aside = from.x + (place(cover).x > 0 ? -1.2f : 1.2f);
+    hand.MoveBy({aside - from.x, 0});
+    hand.MoveBy(Vec2(aside, -2.4f) - cover->object()->Position2D());
     hand.Release();
-    hand.Wait(0.2f);
+    hand.Wait(0.3f);
     return;
   }
   hand.Wait(0.3f);

@@ -1,12 +1,18 @@
 #include "levels/tarrow/common/tarrow_level_base.h"
 
+#include <algorithm>
+
+#include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/scene/describe.h"
+#include "engine/tween/tween.h"
 
 namespace kk::Tarrow::Game {
 namespace {
 
 constexpr float kPickDistance = 1000;
+constexpr float kDriftSeconds = 0.25f;
+constexpr float kTrembleDegrees = 2, kTrembleShortest = 1, kTrembleLongest = 2;  // seconds
 
 void SizeByAspect(Camera& camera, const Curve& curve) {
   if (!curve.keys.empty()) camera.orthographicSize = curve.Evaluate(camera.Aspect());
@@ -89,6 +95,24 @@ Vec3 TarrowLevelBase::TakeMove() {
 
 void TarrowLevelBase::DragSelected() {
   if (gobTouchSelected) gobTouchSelected->Translate(TakeMove());
+}
+
+void TarrowLevelBase::KeepInView(Ref<Object> piece, float edge, float top, float bottom) const {
+  const float high = cam->orthographicSize, wide = high * cam->Aspect();
+  const Vec3 at = piece->Position();
+  const Vec3 within{std::clamp(at.x, -wide + edge, wide - edge),
+                    std::clamp(at.y, -high + bottom, high - top), at.z};
+  if (within != at) tween::Move(piece, within, kDriftSeconds);
+}
+
+void TurnAndTremble(Ref<Object> piece, Vec3 degrees, float seconds) {
+  tween::Rotate(piece, degrees, seconds).OnComplete([piece] {
+    const float swing = Random().Range(-kTrembleDegrees, kTrembleDegrees);
+    const float period = Random().Range(kTrembleShortest, kTrembleLongest);
+    tween::PunchRotation(piece, {0, 0, swing}, period, {.vibrato = 1, .elasticity = 1})
+        .Ease(Ease::InOutQuad)
+        .Loops(Tween::kForever);
+  });
 }
 
 namespace Level3 {

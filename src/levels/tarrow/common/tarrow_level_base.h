@@ -52,7 +52,15 @@ class TarrowLevelBase : public LevelBase {
   // For a MoveEvent, after the base's. Both bring `lastMovePost` up to `currentMovePost`.
   Vec3 TakeMove();      // returns the way between the two
   void DragSelected();  // moves what is held by it; does nothing when nothing is
+
+  // Brings a piece that was let go past an edge, or under the buttons or the banner, back into
+  // reach: within these margins of the view, in world units.
+  void KeepInView(Ref<Object> piece, float edge, float top, float bottom) const;
 };
+
+// A carried piece of an assembly turns to its angles, in degrees, and then trembles in the hand
+// until its tweens are killed.
+void TurnAndTremble(Ref<Object> piece, Vec3 degrees, float seconds);
 
 // An item that its level drives.
 class ItemSelectedBase : public Component {

@@ -24,7 +24,6 @@ constexpr int kHeavyAmplitude = 10, kHeavyMs = 2;
 constexpr float kZoom = 1.3f, kZoomSeconds = 1;
 constexpr float kRaisedY = 2.5f, kRaiseSeconds = 0.7f;
 constexpr float kEdgeMargin = 0.7f, kTopMargin = 1.9f, kBottomMargin = 1.9f;  // world units
-constexpr float kDriftSeconds = 0.25f;
 constexpr float kTurnPerDegree = 0.01f;  // the last turn into place, in seconds
 
 constexpr std::array<const char*, 8> kPieces = {"Piece1", "Piece2", "Piece3", "Piece4",
@@ -132,20 +131,11 @@ void Level21::UpEvent(Vec2 vPos) {
   if (const auto piece = Selected<Level21Piece>()) {
     dictPieces.at(gobTouchSelected->name).isMerged = false;
     piece->TouchOut();
-    if (!piece->isTrueEarly) KeepInView(piece->object());
+    if (!piece->isTrueEarly) KeepInView(piece->object(), kEdgeMargin, kTopMargin, kBottomMargin);
     RemoveSelected();
     AudioManager::PlaySFX(pieceAudio.at(kPickSound), 1);
   }
   TarrowLevelBase::UpEvent(vPos);
-}
-
-// A piece let go past an edge, or under the buttons or the banner, drifts back into reach.
-void Level21::KeepInView(Ref<Object> piece) const {
-  const float high = cam->orthographicSize, wide = high * cam->Aspect();
-  const Vec3 at = piece->Position();
-  const Vec3 within{std::clamp(at.x, -wide + kEdgeMargin, wide - kEdgeMargin),
-                    std::clamp(at.y, -high + kBottomMargin, high - kTopMargin), at.z};
-  if (within != at) tween::Move(piece, within, kDriftSeconds);
 }
 
 Routine Level21::PieceTruePosition() {

@@ -59,9 +59,6 @@ class Level21 : public TarrowLevelBase {
   void BeganEvent(Vec2 vPos) override;
   void MoveEvent(Vec2 vPos) override;
   void UpEvent(Vec2 vPos) override;
-
- private:
-  void KeepInView(Ref<Object> piece) const;
 };
 
 }  // namespace kk::Tarrow::Game::Level21

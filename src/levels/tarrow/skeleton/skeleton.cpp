@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kFirstQuietMs = 500, kLastQuietMs = 4000;  // a bone's wait before it falls
 constexpr float kLift = 1.5f, kLiftSeconds = 0.1f, kTurnSeconds = 0.4f;
-constexpr float kTrembleDegrees = 2, kTrembleShortest = 1, kTrembleLongest = 2;
 constexpr float kPlaceSeconds = 0.05f;
 constexpr int kLooseOrder = 1, kHeldOrder = 2;
 constexpr float kQuietestKnock = 0.05f, kLoudestKnock = 0.3f;
@@ -68,13 +67,7 @@ void Level34Bone::BoneDrag() {
   rigid->Stop();
   rigid->simulated = true;
   tween::BlendLocalMove(object(), {0, kLift, 0}, kLiftSeconds);
-  tween::Rotate(object(), {0, 0, bone.rotate[2]}, kTurnSeconds).OnComplete([this] {
-    const float degrees = Random().Range(-kTrembleDegrees, kTrembleDegrees);
-    const float seconds = Random().Range(kTrembleShortest, kTrembleLongest);
-    tween::PunchRotation(object(), {0, 0, degrees}, seconds, {.vibrato = 1, .elasticity = 1})
-        .Ease(Ease::InOutQuad)
-        .Loops(Tween::kForever);
-  });
+  TurnAndTremble(object(), {0, 0, bone.rotate[2]}, kTurnSeconds);
   AudioManager::PlaySFX(sfxBoneDrag, 1);
   sprite_->sortingOrder = kHeldOrder;
 }
@@ -140,6 +133,7 @@ Routine Level34New::Earthquake() {
   tween::ShakePosition(Camera::Main()->object(), kQuakeStrength, kQuakeSeconds,
                        {.vibrato = kQuakeVibrato, .randomness = 90, .fadeOut = true});
   haptics::PlayContinuous(kRumble, kRumbleSharpness, kRumbleSeconds);
+  rumbleEnds_ = Time::RealNow() + kRumbleSeconds;
   AudioManager::PlaySFX(audioClips.at(kQuakeSound), 1);
 
   co_await Delay(kDustAfterMs);
@@ -154,6 +148,12 @@ Routine Level34New::Earthquake() {
     const auto bone = Loosen(record);
     if (bone && record.name != kSkull) bone->DropBoneStartGame();
   }
+}
+
+// The rumble is the level's: a player who leaves during it feels no more of it.
+void Level34New::OnDestroy() {
+  if (Time::RealNow() < rumbleEnds_) haptics::StopContinuous();
+  TarrowLevelBase::OnDestroy();
 }
 
 Ref<Level34Bone> Level34New::Loosen(const Bone& record) {

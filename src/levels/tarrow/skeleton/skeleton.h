@@ -74,6 +74,7 @@ class Level34New : public TarrowLevelBase {
   void BeganEvent(Vec2 vPos) override;
   void MoveEvent(Vec2 vPos) override;
   void UpEvent(Vec2 vPos) override;
+  void OnDestroy() override;
 
  private:
   Routine Earthquake();
@@ -81,6 +82,8 @@ class Level34New : public TarrowLevelBase {
   // Enters the record, and gives its bone the record; missing when the scene has no such bone.
   Ref<Level34Bone> Loosen(const Bone& record);
   bool Placed(const std::string& name) const;
+
+  float rumbleEnds_ = 0;  // real seconds
 };
 
 }  // namespace kk::Tarrow::Game::Level34New
