@@ -99,9 +99,11 @@ DrawVertex Pen::Project(const PenVertex& vertex) const {
 
 void Pen::Emit(std::span<const DrawVertex> vertices, std::span<const uint32_t> triangles) {
   if (triangles.empty()) return;
-  if (list_.batches.empty() || list_.batches.back().state != state_) {
-    list_.batches.push_back({state_, static_cast<uint32_t>(list_.indices.size()), 0});
-  }
+  // A batch is a run of indices: one that others have been added after (a mask's, say) is closed.
+  const auto end = static_cast<uint32_t>(list_.indices.size());
+  const bool joins = !list_.batches.empty() && list_.batches.back().state == state_ &&
+                     list_.batches.back().firstIndex + list_.batches.back().indexCount == end;
+  if (!joins) list_.batches.push_back({state_, end, 0});
   const auto first = static_cast<uint32_t>(list_.vertices.size());
   list_.vertices.insert(list_.vertices.end(), vertices.begin(), vertices.end());
   for (const uint32_t index : triangles) list_.indices.push_back(first + index);

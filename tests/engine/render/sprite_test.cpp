@@ -84,6 +84,19 @@ TEST_F(SpriteTest, MasksActOnTheirRangeAndGroup) {
   EXPECT_EQ(seen(), "0f0f");
 }
 
+// The mask is made for the renderer out of view, which then draws nothing. What follows it must
+// not take the mask's shape into its own batch.
+TEST_F(SpriteTest, AMaskedRendererOutOfViewLeavesTheNextOneWhole) {
+  Show(R"(
+  Mask: {at: [-2, 4], SpriteMask: {sprite: disc}}
+  A: {sprite: white, at: [-2, -4]}
+  Away: {sprite: white, at: [40, 0], order: 1, SpriteRenderer: {maskInteraction: VisibleInsideMask}}
+  B: {sprite: white, color: ff0000, at: [2, -4], order: 2})");
+  EXPECT_EQ(At(-2, -4), "ffffff");
+  EXPECT_EQ(At(-2, 4), "000000");
+  EXPECT_EQ(At(2, -4), "ff0000");
+}
+
 TEST_F(SpriteTest, MaterialValuesCutAndShine) {
   Show("\n  Bar: {sprite: white, color: ff0000, scale: 4, SpriteRenderer: {material: [Fill]}}");
   Material& material = Find<Renderer>("Bar")->material;
