@@ -38,9 +38,7 @@ class LintRoller : public test::LevelTest {
   }
 
   // Puts the roller's face where it is told, as a drag would.
-  static void Roll(Vec2 faceAt) {
-    Tool()->OnMove(Vec3(faceAt - Face()->Position2D(), 0));
-  }
+  static void Roll(Vec2 faceAt) { Tool()->OnMove(Vec3(faceAt - Face()->Position2D(), 0)); }
 };
 
 TEST_F(LintRoller, TheRollerRefusesToMoveUntilTheCatSitsOnTheCarpet) {
@@ -59,7 +57,8 @@ TEST_F(LintRoller, TheRollerRefusesToMoveUntilTheCatSitsOnTheCarpet) {
   EXPECT_GT(Distance(Tool()->object()->Position(), home), 3);
 }
 
-// The carpet takes a cat dropped strictly within a unit; it sits there for good. Elsewhere it goes home.
+// The carpet takes a cat dropped strictly within a unit; it sits there for good. Elsewhere it goes
+// home.
 TEST_F(LintRoller, ACatDroppedWithinAUnitOfTheCarpetSitsThereForGood) {
   struct Case {
     Vec2 off;
@@ -160,7 +159,8 @@ TEST_F(LintRoller, TheRollingSoundNeedsAQuickRollOnTheShirtAndNeverOverlapsItsel
     EXPECT_EQ(Tool()->isPlayingRoller, c.sounds) << c.name;
   }
 
-  // A second quick roll while it sounds starts no second sound: it ends a clip's length after the first.
+  // A second quick roll while it sounds starts no second sound: it ends a clip's length after the
+  // first.
   Hand& hand = Play("Level43");
   SitCat(hand);
   Roll(Shirt()->Position2D());

@@ -56,7 +56,7 @@ class Level43Cat : public Level43ItemDrag {
 
   Ref<Object> trCat, trCarpet;
   AudioClip catDrop, cattouch, catIdle, sfxCatAngry, sfxCatAngry2;
-  AudioClip catBack;  // dropped short of the carpet, on the way home
+  AudioClip catBack;         // dropped short of the carpet, on the way home
   bool isCatTrue = false;    // it sits on the carpet
   bool isCatMeoMeo = false;  // the pick sound is cooling down
   float time = 0;            // seconds towards the idle sound
@@ -115,7 +115,7 @@ class Level43ToolRoll : public Component, public ContactListener2D {
 
   Ref<Object> trFurGarbages;  // holds the tufts taken up, under the face's mask
   bool isMoveOnTshirt = false;
-  AudioClip furTaken;  // as each tuft comes away
+  AudioClip furTaken;                // as each tuft comes away
   std::stack<Action> actFurAndRoll;  // tufts touched and not yet taken up
 
   void OnTriggerEnter(Ref<Collider2D> other) override;

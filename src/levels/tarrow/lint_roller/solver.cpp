@@ -16,8 +16,8 @@ void Solve(Hand& hand) {
   if (shirt->ChildCount() == 0) return hand.Wait(0.2f);
   const auto tool = See<Level43Tool>();
   if (!hand.IsDown() && !hand.Grab(tool)) return hand.Wait(0.2f);
-  const auto face = tool->object()->Find("tool-roll");
-  hand.Carry(face, shirt->Child(0));
+  // To where the tuft is now: once taken, it rides away on the roller.
+  hand.Carry(tool->object()->Find("tool-roll"), Vec2(shirt->Child(0)->Position()));
 }
 
 }  // namespace
