@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/frame_pacer.h"
@@ -31,6 +32,7 @@ Game::Options ChooseOptions(const CommandLine& line) {
 void RunFrames(World& world, Window& window) {
   gpu::Painter painter;
   DrawList shown;
+  bool first = true;
   const std::function<void()> draw = [&] {
     const Rect picture = Letterbox(window.PixelSize());
     DrawList frame = BuildFrame(RoundToInt(picture.width), RoundToInt(picture.height));
@@ -38,6 +40,7 @@ void RunFrames(World& world, Window& window) {
 
     painter.Paint(frame, RoundToInt(picture.x), RoundToInt(picture.y));
     window.Present();
+    if (std::exchange(first, false)) log::Info("The first picture is up");
     shown = std::move(frame);
   };
 

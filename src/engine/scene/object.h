@@ -154,7 +154,7 @@ class Object final : public Entity {
   template <class T>
   Ref<T> Get() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (auto* match = Cast<T>(component.get())) return match;
     }
     return {};
   }
@@ -189,7 +189,7 @@ class Object final : public Entity {
     bool heard = false;
     for (const Ref<Component> ref : GetAll<Component>()) {
       Component* component = ref.get();
-      auto* listener = dynamic_cast<Listener*>(component);
+      auto* listener = Cast<Listener>(component);
       if (!listener || !active_) continue;
       heard = true;
       Guard(typeid(*component), [&] { (listener->*method)(args...); });
@@ -210,7 +210,7 @@ class Object final : public Entity {
   template <class T>
   void Collect(std::vector<Ref<T>>& found) const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = Cast<T>(component.get())) found.push_back(match);
     }
   }
   void CollectSubtree(std::vector<Ref<Object>>& found, Among among) const;

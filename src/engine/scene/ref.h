@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -44,6 +47,28 @@ class Entity {
   int slot_, id_;
 };
 
+// dynamic_cast, remembering for recent most-derived types whether the cast fails. A failing
+// dynamic_cast compares type names, and the engine asks it of every component in every frame.
+template <class To, class From>
+To* Cast(From* from) {
+  if constexpr (std::is_base_of_v<To, From>) {
+    return from;
+  } else {
+    if (!from) return nullptr;
+    struct Answer {
+      const std::type_info* type = nullptr;
+      bool fails = false;
+    };
+    thread_local std::array<Answer, 64> answers;  // by the type's address
+    const std::type_info* type = &typeid(*from);
+    Answer& answer = answers[(reinterpret_cast<uintptr_t>(type) >> 4) % answers.size()];
+    if (answer.type == type && answer.fails) return nullptr;
+    To* const to = dynamic_cast<To*>(from);
+    answer = {type, !to};
+    return to;
+  }
+}
+
 // A checked handle. It tests as missing once its target is destroyed, and throws when used then.
 // It is as cheap to copy as a pointer.
 template <class T>
@@ -72,7 +97,7 @@ class Ref {
   // Missing unless the target is a U.
   template <class U>
   Ref<U> As() const {
-    return dynamic_cast<U*>(get());
+    return Cast<U>(get());
   }
 
   // The target's instance id, even after its destruction; 0 when there never was one.

@@ -31,15 +31,15 @@ void ApplyMask(Ref<const Object> object, Appearance& look) {
 }
 
 void Apply(const Component& component, Inherited& state) {
-  if (dynamic_cast<const GraphicRaycaster*>(&component)) state.raycasting = component.IsRunning();
+  if (Cast<const GraphicRaycaster>(&component)) state.raycasting = component.IsRunning();
   if (!component.IsRunning()) return;
 
-  if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+  if (const auto* group = Cast<const CanvasGroup>(&component)) {
     state.look.shade.a *= Clamp01(group->alpha);
     state.blocking &= group->blocksRaycasts;
-  } else if (const auto* button = dynamic_cast<const Button*>(&component)) {
+  } else if (const auto* button = Cast<const Button>(&component)) {
     ApplyButton(*button, state.look);
-  } else if (dynamic_cast<const RectMask*>(&component)) {
+  } else if (Cast<const RectMask>(&component)) {
     ApplyMask(component.object(), state.look);
   }
 }
