@@ -77,6 +77,22 @@ TEST_F(Hammer, APressOffTheHammersWakesNoneAndAHeldHammerStaysAboveTheBench) {
   }
 }
 
+// A hammer caught while it falls goes no further than the finger takes it.
+TEST_F(Hammer, AHammerCaughtInItsFallStaysInTheHand) {
+  Hand& hand = Play("Level3");
+  const auto big = Find("/HammerBig");
+  ASSERT_TRUE(hand.Grab(Find("/HammerBig/Rectangle")));
+  hand.MoveBy(Vec2(1, 6), 3);
+  hand.Release();
+  hand.Wait(0.2f);
+  ASSERT_LT(big->Get<Rigidbody2D>()->Velocity().y, -1) << "it falls";
+  ASSERT_TRUE(hand.Grab(Find("/HammerBig/Rectangle")));
+  const Vec2 caught(big->Position());
+  hand.Wait(0.5f);
+  EXPECT_NEAR(Distance(Vec2(big->Position()), caught), 0, 0.05f);
+  hand.Release();
+}
+
 // A hammer resting on the screw and struck by the other drives it, but never home: only a
 // direct blow does.
 TEST_F(Hammer, OnlyADirectBlowDrivesTheScrewHome) {

@@ -82,13 +82,17 @@ void Level3HammerControll::ActiveHammerRigid(bool isActived) {
     log::Info("force: {}", force);
     const float height = object()->Position().y - FindObject("HeadScrew")->Position().y;
     force = (hammerSize == HammerSize::Large ? kLargeForce : kSmallForce) * height;
-    body->SetKinematic(false);
+    // A held hammer is kinematic and feels no push: it falls by its weight and the joint's pull,
+    // and the blow it lands is the one it carries in `force`.
     body->AddRelativeForce(Vec2(0, force));
     targetJoint2D->target = Vec2(object()->Position().x - kAimLeft, kAimY);
     targetJoint2D->SetEnabled(true);
+    body->SetKinematic(false);
   } else {
     body->SetKinematic(true);
-    body->Stop();  // A held hammer goes where the finger takes it, and nowhere else.
+    // A kinematic body keeps its speed: a hammer caught while it falls or slides would go on
+    // without the finger, out of the hand and off the bench.
+    body->Stop();
   }
   body->simulated = true;
 }
