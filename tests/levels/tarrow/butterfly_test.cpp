@@ -1,5 +1,7 @@
 #include "levels/tarrow/butterfly/butterfly.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "levels/level_test.h"
 #include "support/scene_test.h"
@@ -105,6 +107,36 @@ TEST_F(Butterfly, APieceSlidesInDuringTheDragOnlyWhenNothingOverItIsIn) {
   EXPECT_NEAR(Piece("Egg")->object()->Position().z, Piece("Egg")->bone.position[2], 1e-4f);
 }
 
+// Within 0.2 of its place, not included, it slides in while still carried.
+TEST_F(Butterfly, APieceSlidesInOnlyNearerThanItsReach) {
+  for (const auto& [miss, in] : {std::pair{0.19f, true}, {0.2f, false}}) {
+    Hand& hand = Play("SpecialLevel5");
+    const auto egg = Piece("Egg");
+    ASSERT_TRUE(hand.Grab(egg));
+    egg->object()->SetPosition(Place("Egg") + Vec2(miss, 0));
+    hand.Wait(0.05f);
+    EXPECT_EQ(Placed("Egg"), in) << miss;
+    EXPECT_EQ(Level()->gobTouchSelected == egg->object(), !in) << miss;
+  }
+}
+
+// However often pieces are lifted, the one in the hand stays in front and in the camera's view.
+TEST_F(Butterfly, ALiftedPieceComesToTheFrontButNeverPastTheCamera) {
+  Hand& hand = Play("SpecialLevel5");
+  const Ref<Camera> camera = Camera::Main();
+  const float nearPlane = camera->object()->Position().z + camera->nearClip;
+  for (const float deepest : {-1.f, nearPlane + 0.005f}) {
+    const auto aside = Piece("WormP1")->object();
+    aside->SetPosition(Vec3(aside->Position2D(), deepest));
+    const auto egg = Piece("Egg");
+    ASSERT_TRUE(hand.Grab(egg));
+    const float z = egg->object()->Position().z;
+    EXPECT_GT(z, nearPlane) << deepest;
+    if (deepest == -1) EXPECT_NEAR(z, -1.01f, 1e-5f);
+    hand.Release();
+  }
+}
+
 TEST_F(Butterfly, ACoveredPieceStaysInAndAFreeOneComesOut) {
   Hand& hand = Play("SpecialLevel5");
   Carry(hand, "Egg");
@@ -125,6 +157,28 @@ TEST_F(Butterfly, ACoveredPieceStaysInAndAFreeOneComesOut) {
   hand.Release();
 }
 
+// A release lost to a pause is made good by the next press: the piece held then may not slide in
+// on its own later, under the name of the piece held by that press.
+TEST_F(Butterfly, APressAfterAReleaseLostToAPauseLetsGoFirst) {
+  Hand& hand = Play("SpecialLevel5");
+  Carry(hand, "ButterflyP1");
+  ASSERT_TRUE(hand.Grab(Piece("Egg")));
+  hand.Carry(Piece("Egg"), Place("Egg"));
+  Time::SetScale(0);
+  hand.Release();
+  hand.Wait(0.1f);
+  Time::SetScale(1);
+  EXPECT_EQ(Level()->gobTouchSelected, Piece("Egg")->object()) << "held through the pause";
+
+  ASSERT_TRUE(hand.Grab(Piece("ButterflyP1")));  // uncovers the egg
+  hand.Wait(0.1f);
+  EXPECT_FALSE(Piece("Egg")->isBoneSelected);
+  EXPECT_FALSE(Placed("Egg"));
+  EXPECT_FALSE(Placed("ButterflyP1")) << "lifted off, and in the hand";
+  EXPECT_EQ(Level()->gobTouchSelected, Piece("ButterflyP1")->object());
+  hand.Release();
+}
+
 TEST_F(Butterfly, APieceLetGoUnderTheBannerComesBackIntoReach) {
   Hand& hand = Play("SpecialLevel5");
   const auto egg = Piece("Egg");
@@ -136,6 +190,14 @@ TEST_F(Butterfly, APieceLetGoUnderTheBannerComesBackIntoReach) {
   EXPECT_GT(egg->object()->Position().y, -3.4f);
   EXPECT_GT(egg->object()->Position().x, -2.2f);
   EXPECT_TRUE(hand.Grab(egg)) << "within reach";
+  hand.MoveBy(Vec2(-2.4f, -4.4f) - egg->object()->Position2D(), Hand::kTopSpeed);
+  hand.Release();
+
+  hand.Wait(0.05f);
+  ASSERT_TRUE(hand.Grab(egg)) << "taken up again while it drifts";
+  const Vec2 held = egg->object()->Position2D();
+  hand.Wait(0.3f);
+  EXPECT_LT(Distance(egg->object()->Position2D(), held), 0.01f) << "it drifts no further";
   hand.Release();
 }
 

@@ -137,6 +137,24 @@ TEST_F(ColourPairs, AnEndPulledOutOfItsBoxIsDroppedJustInside) {
   }
 }
 
+TEST_F(ColourPairs, APressAfterAReleaseLostToAPauseLetsGoFirst) {
+  Hand& hand = Play("Level65");
+  const auto lost = Socket("Xanh2B")->Get<Level65Target>();
+  ASSERT_TRUE(hand.Grab(lost->object()));
+  Time::SetScale(0);
+  hand.Release();
+  hand.Wait(0.1f);
+  Time::SetScale(1);
+  ASSERT_TRUE(lost->isTargetSelected);
+
+  const auto next = Socket("Cam1B")->Get<Level65Target>();
+  ASSERT_TRUE(hand.Grab(next->object()));
+  EXPECT_FALSE(lost->isTargetSelected);
+  EXPECT_TRUE(next->isTargetSelected);
+  EXPECT_EQ(Level()->gobTouchSelected, next->object());
+  hand.Release();
+}
+
 TEST_F(ColourPairs, TheFourthPairLetsDownTheLastStrandAndTheFifthWinsAtOnce) {
   Hand& hand = Play("Level65");
   const auto line = Find("/Line2");

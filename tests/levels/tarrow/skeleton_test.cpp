@@ -81,11 +81,16 @@ TEST_F(Skeleton, TheLayoutIsTheBoardAsDrawnAndTheToolPrintsItAgain) {
 }
 
 TEST_F(Skeleton, ABoneClicksInOnlyWhenLetGoWithinReachAndThenStays) {
-  // The reach is a squared distance of 0.15, some 0.39 away.
-  for (const auto& [miss, in] : {std::pair{0.3f, true}, {0.46f, false}}) {
+  // The reach is a squared distance of 0.15, not included: 0.387298346 squares to it exactly.
+  for (const auto& [miss, in] : {std::pair{0.3f, true}, {0.38f, true}, {0.387298346f, false}}) {
     Hand& hand = Play("Level34");
     WaitForTheQuake(hand);
-    Carry(hand, "ribs", miss);
+    ASSERT_TRUE(hand.Grab(Bone("ribs")));
+    hand.Wait(0.15f);
+    hand.Carry(Bone("ribs"), Place("ribs"));
+    Bone("ribs")->object()->SetPosition(Place("ribs") + Vec2(miss, 0));
+    hand.Release();
+    hand.Wait(0.2f);
     EXPECT_EQ(Placed("ribs"), in) << miss;
     const auto ribs = Bone("ribs");
     EXPECT_FALSE(Level()->gobTouchSelected);
@@ -168,9 +173,9 @@ TEST_F(Skeleton, TheQuakeEndsWithTheLevel) {
         [&](const haptics::Pulse& pulse) { rumbleEnds = Time::RealNow() + pulse.seconds; });
     hand.Wait(leaveAt);
     const int heard = quakes;
-    session().Enter("Level9");
+    session().Enter("Level34");  // whose own quake is 3 s away
     const float left = Time::RealNow();
-    session().hand().Wait(6);
+    session().hand().Wait(2.5f);
     EXPECT_EQ(quakes, heard) << leaveAt;
     EXPECT_LT(rumbleEnds, left + 0.1f) << leaveAt;
     haptics::SetDevice(nullptr);

@@ -55,6 +55,7 @@ bool Level50ButterflyPartCtr::isCheckForPieceTrue() const {
 }
 
 void Level50ButterflyPartCtr::BoneDrag(float z) {
+  tween::Kill(object());  // a drift back into reach may still be under way
   const Vec3 at = object()->Position();
   object()->SetPosition(Vec3(at.x + kLiftedBy, at.y + kLiftedBy, z));
   TurnAndTremble(object(), Vector(bone.rotate), kTurnSeconds);
@@ -104,6 +105,12 @@ bool Level50::Placed(const std::string& name) const {
 }
 
 void Level50::BeganEvent(Vec2 vPos) {
+  // A piece still held lost its release to a pause. Let go of it as the release would have, or it
+  // could slide in later and be counted under the name of the piece held then.
+  if (gobTouchSelected) {
+    LetGo();
+    RemoveSelected();
+  }
   if (PickAll(vPos).empty()) return;
   TarrowLevelBase::BeganEvent(vPos);
   const auto piece = Selected<Level50ButterflyPartCtr>();
@@ -119,7 +126,10 @@ void Level50::BeganEvent(Vec2 vPos) {
     if (const auto other = FindPiece<Level50ButterflyPartCtr>(*object(), record.name))
       front = std::min(front, other->object()->Position().z);
   }
-  piece->BoneDrag(front - kFrontStep);
+  // Each lift comes a step nearer; however many there are, it never passes the camera's near
+  // plane, where it would no longer be drawn.
+  const float nearest = cam->object()->Position().z + cam->nearClip + kFrontStep;
+  piece->BoneDrag(std::max(front - kFrontStep, nearest));
 }
 
 void Level50::MoveEvent(Vec2 vPos) {
@@ -131,13 +141,17 @@ void Level50::MoveEvent(Vec2 vPos) {
 }
 
 void Level50::UpEvent(Vec2 vPos) {
-  if (const auto piece = Selected<Level50ButterflyPartCtr>()) {
-    if (piece->isBoneSelected) AudioManager::PlaySFX(piece->sfxLetGo, 1);
-    piece->BoneDrop();
-    if (!Placed(gobTouchSelected->name))
-      KeepInView(gobTouchSelected, kEdgeMargin, kTopMargin, kBottomMargin);
-  }
+  LetGo();
   TarrowLevelBase::UpEvent(vPos);
+}
+
+void Level50::LetGo() {
+  const auto piece = Selected<Level50ButterflyPartCtr>();
+  if (!piece) return;
+  if (piece->isBoneSelected) AudioManager::PlaySFX(piece->sfxLetGo, 1);
+  piece->BoneDrop();
+  if (!Placed(gobTouchSelected->name))
+    KeepInView(gobTouchSelected, kEdgeMargin, kTopMargin, kBottomMargin);
 }
 
 void Level50::BoneTrue() {

@@ -58,6 +58,7 @@ class Level50 : public TarrowLevelBase {
 
  private:
   Routine CheckWin();
+  void LetGo();  // of the piece held, if any: it stays, or drifts back into reach
   bool Placed(const std::string& name) const;
 };
 

@@ -70,6 +70,9 @@ void Level65::OnStart() {
 }
 
 void Level65::BeganEvent(Vec2 vPos) {
+  // An end still held lost its release to a pause. Let go of it as the release would have, or it
+  // would stay held, and its box would go on dropping whatever is held after it.
+  RemoveSelected();
   TarrowLevelBase::BeganEvent(vPos);
   if (!gobTouchSelected) return;
   const auto end = Selected<Level65Target>();
@@ -244,7 +247,9 @@ void Level65LockXanh2A::OnTriggerEnter(Ref<Collider2D> other) {
 void Level65Strand::OnStart() { level_ = StageLevel<Level65>(); }
 
 void Level65Strand::OnUpdate() {
-  if (!lit->ActiveSelf() && level_->dictTargetType[pair]) lit->SetActive(true);
+  const auto made = level_->dictTargetType.find(pair);
+  if (!lit->ActiveSelf() && made != level_->dictTargetType.end() && made->second)
+    lit->SetActive(true);
 }
 
 void Level65Cord::OnLateUpdate() {
