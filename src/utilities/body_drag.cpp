@@ -35,6 +35,7 @@ void BodyDrag2D::OnPointerDown() {
 
   _offset = body->Position() - GetMouseWorldPos();
   if (!body->IsKinematic()) AttachJoint();
+  if (IsTurnedAtPress()) StartTurn();
 }
 
 void BodyDrag2D::OnPointerDrag() {
@@ -58,8 +59,12 @@ void BodyDrag2D::AttachJoint() {
   if (isUseCenterOfMassAsDragPoint) {
     body.centerOfMass = Rotated(GetMouseWorldPos() - body.Position(), -body.Rotation());
   }
-  // A carried kinematic body keeps its angle; one that turns dynamic mid-drag turns from then on.
-  if (isRotateToSpecificAngleOnDrag) turn_ = Start(Turn());
+}
+
+void BodyDrag2D::StartTurn() {
+  if (!isRotateToSpecificAngleOnDrag || !isDragging_) return;
+  turn_.Stop();
+  turn_ = Start(Turn());
 }
 
 void BodyDrag2D::EndDrag() {

@@ -42,9 +42,13 @@ class BodyDrag2D : public Component, public PointerListener {
   void OnPointerDrag() override;
   void OnPointerUp() override { EndDrag(); }
 
-  // Lets the joint take hold at the pointer, and starts the turn to `specificAngle`. A press does
-  // it unless the body is kinematic; call it when the body turns dynamic during a drag.
+  // Lets the joint take hold at the pointer. A press does it unless the body is kinematic; call it
+  // when the body turns dynamic during a drag.
   void AttachJoint();
+  // Turns the body to `specificAngle`, when that is asked for, over the drag's first physics
+  // steps. A press starts it when IsTurnedAtPress says so.
+  void StartTurn();
+  virtual bool IsTurnedAtPress() const { return true; }
   void EndDrag();  // does nothing when there is none
 
   Ref<Joint2D> Joint() const { return joint_; }

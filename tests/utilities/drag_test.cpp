@@ -149,14 +149,15 @@ TEST_F(DragTest, AHeldBodyTurnsTheShorterWay) {
   EXPECT_NEAR(DeltaAngle(0, body->Rotation()), 10, 1);
   Release();
 
-  // Carried, a kinematic body keeps its angle: only a joint's pull turns it.
+  // Carried, a kinematic body turns as well.
   PutBox(R"(rotation: 350,
       DraggableRigidbody2D: {isRotateToSpecificAngleOnDrag: true, specificAngle: 10})",
          "bodyType: Kinematic");
   Press({0, 0});
   Move({1, 0});
-  Pass(1);
-  EXPECT_NEAR(DeltaAngle(0, body->Rotation()), -10, 1e-3);
+  Pass(1.5f);
+  EXPECT_NEAR(DeltaAngle(0, body->Rotation()), 10, 1);
+  EXPECT_THAT(body->Position(), IsNear(Vec2(1, 0), 1e-3f));
 }
 
 TEST_F(DragTest, FeedbackSoundsTheDragAndGradesKnocks) {

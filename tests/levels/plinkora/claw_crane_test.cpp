@@ -46,6 +46,7 @@ TEST_F(ClawCrane, TheClawTakesTheToyItMeetsOutOfTheMachineAndComesBackToRest) {
   const Ref<Toy> bear = Find<Toy>("Toys/Bear");
   OnlyToyAt(bear, Bar().x);
   hand.Wait(0.5f);
+  const Vec2 bar = Bar();
   EXPECT_TRUE(bear->Rb()->IsSimulated());
 
   hand.Tap(button);
@@ -61,6 +62,7 @@ TEST_F(ClawCrane, TheClawTakesTheToyItMeetsOutOfTheMachineAndComesBackToRest) {
   EXPECT_TRUE(Find("Prizes/PrizeBear")->ActiveSelf());
   ASSERT_TRUE(WaitFor(hand, State::IDLE, 2));
   EXPECT_FLOAT_EQ(button->Depth(), button->distanceOrigin);
+  EXPECT_NEAR(Distance(Bar(), bar), 0, 1e-4f) << "back from its jolt";
 }
 
 TEST_F(ClawCrane, AnEmptyDropComesBackEmptyAndIgnoresAToyThatSlipsInOnTheWayUp) {
@@ -102,13 +104,43 @@ TEST_F(ClawCrane, TheBarSpeedsUpAndSlowsDownGentlyAndStaysWithinItsLimit) {
   EXPECT_NEAR(Bar().x, lever->_ufobarBoundX, 1e-3f);
   EXPECT_FLOAT_EQ(lever->_ufoBarCurrentVelocityX, 0);
 
+  // At full speed it covers the whole of it, whether or not physics steps between two frames.
   hand.MoveBy({-6, 0}, Hand::kTopSpeed);
-  hand.Wait(0.5f);
-  ASSERT_LT(lever->_ufoBarCurrentVelocityX, -1);
+  ASSERT_TRUE(hand.WaitUntil(
+      [&] { return lever->_ufoBarCurrentVelocityX <= 1e-4f - lever->ufoBarMaxSpeed; }, 1));
+  const float from = Bar().x;
+  hand.Wait(0.2f);
+  EXPECT_NEAR(from - Bar().x, lever->ufoBarMaxSpeed * 0.2f, 0.01f);
   hand.Release();
   hand.Wait(1);
   EXPECT_NEAR(lever->object()->Position().x, lever->_sliderOriginPos.x, 1e-3f);
   EXPECT_FLOAT_EQ(lever->_ufoBarCurrentVelocityX, 0);
+}
+
+// Started under a full-screen ad, the machine is not armed until time runs again.
+TEST_F(ClawCrane, TheToysHangStillAndTheControlsWaitWhileTimeStandsStill) {
+  Start();
+  for (const float scale : {0.f, 0.09f}) {
+    SCOPED_TRACE(scale);
+    Time::SetScale(scale);
+    session().Enter("Level44");
+    Hand& hand = session().hand();
+    level = Find<LvUFOCatcher>("Stage");
+    button = level->buttonUseUFO;
+    const Ref<Toy> bear = Find<Toy>("Toys/Bear");
+    const Vec2 hung = bear->Rb()->Position();
+    hand.Wait(1);
+    EXPECT_FALSE(level->IsArmed());
+    EXPECT_FALSE(bear->Rb()->simulated);
+    EXPECT_EQ(bear->Rb()->Position(), hung);
+    hand.Tap(button);
+    EXPECT_EQ(button->_state, State::IDLE);
+
+    Time::SetScale(1);
+    hand.Wait(0.1f);
+    EXPECT_TRUE(level->IsArmed());
+    EXPECT_TRUE(bear->Rb()->simulated);
+  }
 }
 
 TEST_F(ClawCrane, TakingEveryToyOrEveryRequiredOneWinsAndLocksTheControls) {

@@ -75,6 +75,7 @@ TEST_F(CupTower, OnlyTheTopCupCanBeTakenAndOnlyStraightUp) {
 
   const auto top = cups.back();
   const Vec2 start = top->Rb()->Position();
+  top->specificAngle = 30;  // Only once it is out does it turn to it.
   ASSERT_TRUE(hand.Grab(top));
   hand.MoveBy({1.5f, -1});
   EXPECT_FLOAT_EQ(top->Rb()->Position().x, start.x);
@@ -84,14 +85,16 @@ TEST_F(CupTower, OnlyTheTopCupCanBeTakenAndOnlyStraightUp) {
   EXPECT_FLOAT_EQ(top->Rb()->Position().x, start.x);
   EXPECT_NEAR(top->Rb()->Position().y, start.y + 1, 0.05f);
 
-  // Let go half out, it slips back into its place.
+  EXPECT_NEAR(top->Rb()->Rotation(), 0, 1e-4f);
+
+  // Let go half out, it stays there, and the next pull goes on from there.
   hand.Release();
   hand.Wait(0.5f);
-  EXPECT_NEAR(top->Rb()->Position().y, start.y, 1e-4f);
+  EXPECT_NEAR(top->Rb()->Position().y, start.y + 1, 0.05f);
   EXPECT_EQ(top->CurrentState(), State::DRAG_FROM_STACK);
 
   ASSERT_TRUE(hand.Grab(top));
-  hand.MoveBy({0, top->distanceDragFromStack + 0.3f});
+  hand.MoveBy({0, top->distanceDragFromStack - 0.7f});
   EXPECT_EQ(top->CurrentState(), State::DRAG_FREE);
   EXPECT_FALSE(top->Rb()->IsKinematic());
   EXPECT_EQ(stack->TopCup(), cups[4]);
@@ -103,6 +106,7 @@ TEST_F(CupTower, OnlyTheTopCupCanBeTakenAndOnlyStraightUp) {
   hand.MoveBy({3, 0});
   hand.Wait(0.5f);
   EXPECT_NEAR(top->Rb()->Position().x, start.x + 3, 0.3f);
+  EXPECT_NEAR(top->Rb()->Rotation(), 30, 1);
   hand.Release();
 }
 
@@ -156,6 +160,37 @@ TEST_F(CupTower, ThePyramidMustBeFullCloseAndCentred) {
   for (int i = 3; i < 6; ++i) edge[i].x += widest;
   EXPECT_TRUE(Checks(edge));
   for (const auto cup : cups) EXPECT_TRUE(cup->isPreventDrag.Value());
+}
+
+// A sum or an offset equal to its allowance passes; one a hair over it fails.
+TEST_F(CupTower, AnAllowanceIsMetWhenItIsEqualledExactly) {
+  enum What { kMoved, kTurned, kOffCentre };
+  for (const What what : {kMoved, kTurned, kOffCentre}) {
+    for (const bool over : {false, true}) {
+      SCOPED_TRACE(testing::Message() << what << (over ? " over" : " equal"));
+      Start();
+      level->intervalCheckWinCondition = 1e6f;
+      // Whole and half units, so that the centres are exact: 0, 0.5 and 0.5.
+      Put({{-2, -3.4f}, {0, -3.4f}, {2, -3.4f}, {-0.5f, -1.4f}, {1.5f, -1.4f}, {0.5f, 0.6f}});
+      level->CheckWinCondition();
+      const Ref<Rigidbody2D> body = cups[1]->Rb();
+      const Vec2 was = body->Position();
+      const float wasAngle = body->Rotation();
+      float sum = 0.5f, *allowance = &level->centerLayerAlignRangeAllow;
+      if (what == kMoved) {
+        body->SetPosition(was + Vec2(0.03f, 0));
+        sum = SqrLength(body->Position() - was);
+        allowance = &level->sumDifferentSqrPositionAllowCheckWinCondition;
+      } else if (what == kTurned) {
+        body->SetRotation(wasAngle + 0.3f);
+        sum = std::abs(wasAngle - body->Rotation());
+        allowance = &level->sumDifferentRotationAllowCheckWinCondition;
+      }
+      *allowance = over ? std::nextafter(sum, 0.f) : sum;
+      level->CheckWinCondition();
+      EXPECT_EQ(IsEnding(), !over);
+    }
+  }
 }
 
 TEST_F(CupTower, ACupThatMovedOrTurnedSinceTheLastCheckIsNotStandingStill) {

@@ -33,9 +33,7 @@ KK_CLASS(LvUFOCatcher, LevelBase, buttonUseUFO, sliderUFO, wall2DAroundScreen, d
          delayBetweenThrowToyOnEnd, maxRandomSpeedThrowToyOnEnd, delayEndGame);
 
 Ref<Toy> ToyOf(Ref<const Collider2D> collider) {
-  if (!collider) return {};
-  const Ref<Rigidbody2D> body = collider->AttachedBody();
-  return body ? body->object()->Get<Toy>() : collider->object()->Get<Toy>();
+  return collider ? collider->object()->Get<Toy>() : Ref<Toy>();
 }
 
 // --- Toy ---
@@ -125,13 +123,15 @@ Routine ButtonUseUFO::TurnFingers(float from, float to) {
   SetFingers(to);
 }
 
+void ButtonUseUFO::SetDepth(float depth) { ufoHingeJoint->anchor = Vec2(0, depth); }
+
 Routine ButtonUseUFO::MoveDepth(float target, float duration, Curve curve) {
   const float from = Depth(), start = Time::Now();
   for (float elapsed = 0; elapsed < duration; elapsed = Time::Now() - start) {
-    ufoHingeJoint->anchor.y = from + (target - from) * Clamp01(curve.Evaluate(elapsed / duration));
+    SetDepth(from + (target - from) * Clamp01(curve.Evaluate(elapsed / duration)));
     co_await NextFrame();
   }
-  ufoHingeJoint->anchor.y = target;
+  SetDepth(target);
 }
 
 Routine ButtonUseUFO::Descend() {
@@ -189,7 +189,8 @@ Routine ButtonUseUFO::Return() {
 
 void SliderUFO::SetUp() {
   _isSetUp = true;
-  _sliderOriginPos = object()->Position();
+  _transform = object();
+  _sliderOriginPos = _transform->Position();
   _ufobarBoundX = 99;
   _ufoBarCurrentVelocityX = _ufoBarDesiredVelocityX = 0;
   isPreventDrag = BoolModifierWithRegisteredSource([this] {
@@ -227,14 +228,14 @@ void SliderUFO::OnUpdate() {
   if (!_isSetUp) return;
   const float delta = Time::Delta();
 
-  Vec3 lever = object()->Position();
+  Vec3 lever = _transform->Position();
   if (_isDragging) {
     const float pushed = PointerWorldPosition().x - _positionStartDrag.x;
     lever = _sliderOriginPos + Vec3(std::clamp(pushed, -dragBound, dragBound), 0, 0);
   } else {
     lever += (_sliderOriginPos - lever) * lerpRatioReturnToOrigin;
   }
-  object()->SetPosition(lever);
+  _transform->SetPosition(lever);
 
   // A lever with no room to move asks for no speed.
   const float share = dragBound > 0 ? (lever.x - _sliderOriginPos.x) / dragBound : 0;
@@ -247,7 +248,9 @@ void SliderUFO::OnUpdate() {
   const float limit = std::max(_ufobarBoundX, 0.f);
   const float x = std::clamp(bar.x + _ufoBarCurrentVelocityX * delta, -limit, limit);
   _ufoBarCurrentVelocityX = delta > 0 ? (x - bar.x) / delta : 0;
-  ufoBarRigidbody->MovePosition({x, bar.y});
+  // Put there at once: read back next frame, a move still waiting for its physics step would be
+  // taken up again from where the bar was, and lost.
+  ufoBarRigidbody->SetPosition({x, bar.y});
 }
 
 // --- HandUFOFeedback ---
@@ -259,7 +262,8 @@ void HandUFOFeedback::OnCreate() {
 }
 
 void HandUFOFeedback::OnCollisionEnter(const Collision2D& collision) {
-  audioSource->PlayOneShot(ToyOf(collision.collider) ? sfxCollideToy : sfxCollideGlass);
+  const bool isToy = collision.object && collision.object->Get<Toy>();
+  audioSource->PlayOneShot(isToy ? sfxCollideToy : sfxCollideGlass);
   haptics::Play(hapticOnCollide);
 }
 

@@ -91,6 +91,7 @@ class ButtonUseUFO : public Component, public PointerListener, public GuideDrawe
 
  private:
   void OnPickZoneEnter(Ref<Collider2D> other);
+  void SetDepth(float depth);
   void SetFingers(float angle);
   Routine TurnFingers(float from, float to);
   Routine MoveDepth(float target, float duration, Curve curve);
@@ -106,7 +107,7 @@ class ButtonUseUFO : public Component, public PointerListener, public GuideDrawe
 // The lever: pushed aside, it drives the bar that way; let go, it springs back to rest.
 class SliderUFO : public Component, public PointerListener, public GuideDrawer {
  public:
-  Ref<Rigidbody2D> ufoBarRigidbody;  // moved by position
+  Ref<Rigidbody2D> ufoBarRigidbody;  // moved by setting its position
   float ufoBarBoundExtrude = -1;     // added to half the view's width, for the bar's travel limit
   float ufoBarMaxSpeed = 1;          // units a second
   float ufoBarMaxSteering = 1;       // the most that the bar's speed changes, in units a second²
@@ -116,6 +117,7 @@ class SliderUFO : public Component, public PointerListener, public GuideDrawer {
   float lerpRatioReturnToOrigin = 0.5f;  // of the way home, each frame, once let go
   Curve dragPosToDesiredSpeedRatio = Curve::Linear(-1, -1, 1, 1);  // of dragBound, to speed
   BoolModifierWithRegisteredSource isPreventDrag;
+  Ref<Object> _transform;  // its own, once set up
   Vec3 _sliderOriginPos{0};
   Vec3 _positionStartDrag{0};  // the pointer in the world, at the press
   Ref<AudioSource> audioSource;
@@ -182,7 +184,7 @@ class LvUFOCatcher : public LevelBase {
   bool _isArmed = false;
 };
 
-// The toy that a collider belongs to, if any.
+// The toy on a collider's own object, if any.
 Ref<Toy> ToyOf(Ref<const Collider2D> collider);
 
 }  // namespace kk::Plinkora::Levels::UFOCatcher

@@ -53,6 +53,7 @@ void DragableCup::EnableColliders(bool enabled) const {
 void DragableCup::OnPointerDown() {
   if (_currentState == State::ON_STACK) return;
   DraggableRigidbody2D::OnPointerDown();
+  if (IsDragging() && _currentState == State::DRAG_FROM_STACK) _offsetDragKinematic = GrabOffset();
 }
 
 // Out of the stack only upward: never sideways, never below where it sat.
@@ -61,26 +62,9 @@ void DragableCup::OnPointerDrag() {
   if (!IsDragging()) return;
 
   const Ref<Rigidbody2D> body = Rb();
-  const float y = std::max(_startDragFromStackPosY, GetMouseWorldPos().y + GrabOffset().y);
+  const float y = std::max(_startDragFromStackPosY, GetMouseWorldPos().y + _offsetDragKinematic.y);
   body->MovePosition({body->Position().x, y});
   if (body->Position().y > _startDragFromStackPosY + distanceDragFromStack) PopOut();
-}
-
-// Let go before it is out, it slips back into its place rather than hang in the air.
-void DragableCup::OnPointerUp() {
-  const bool halfOut = IsDragging() && _currentState == State::DRAG_FROM_STACK;
-  DraggableRigidbody2D::OnPointerUp();
-  if (halfOut) Start(SinkBack());
-}
-
-Routine DragableCup::SinkBack() {
-  const Ref<Rigidbody2D> body = Rb();
-  while (_currentState == State::DRAG_FROM_STACK && !IsDragging() &&
-         body->Position().y > _startDragFromStackPosY) {
-    const float y = body->Position().y - kSinkSpeed * Time::kPhysicsStep;
-    body->MovePosition({body->Position().x, std::max(y, _startDragFromStackPosY)});
-    co_await NextPhysicsStep();
-  }
 }
 
 void DragableCup::PopOut() {
@@ -89,6 +73,7 @@ void DragableCup::PopOut() {
   body->SetKinematic(false);
   body->Stop();
   AttachJoint();
+  StartTurn();
   if (_onDragOutOfStack) _onDragOutOfStack(this);
 }
 

@@ -33,16 +33,15 @@ class DragableCup : public DraggableRigidbody2D {
  protected:
   void OnPointerDown() override;
   void OnPointerDrag() override;
-  void OnPointerUp() override;
+  // Only a loose cup turns upright, as the joint takes hold of it.
+  bool IsTurnedAtPress() const override { return _currentState == State::DRAG_FREE; }
 
  private:
   void EnableColliders(bool enabled) const;
   void PopOut();
-  Routine SinkBack();  // into the stack, when it is let go before it is out
-
-  static constexpr float kSinkSpeed = 9;  // units a second
 
   State _currentState = State::ON_STACK;
+  Vec2 _offsetDragKinematic;          // from the pointer to the body, at a press on the stack
   float _startDragFromStackPosY = 0;  // world y when it became the top
   OnDragOutOfStack _onDragOutOfStack;
 };
