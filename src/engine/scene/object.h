@@ -158,6 +158,11 @@ class Object final : public Entity {
     }
     return {};
   }
+  // Calls `visit` with each component, in order. It must not add or remove components.
+  template <class Visit>
+  void ForEachComponent(Visit&& visit) const {
+    for (const auto& component : components_) visit(*component);
+  }
   template <class T>
   std::vector<Ref<T>> GetAll() const {
     std::vector<Ref<T>> found;

@@ -96,7 +96,7 @@ struct Font::State {
   Owned<FT_FaceRec_, FT_Done_Face> face;
   Owned<hb_font_t, hb_font_destroy> shaper;
   Page page;  // the one being filled; pictures keep the earlier ones alive
-  std::map<std::pair<uint32_t, int>, Picture> pictures;  // by glyph and size
+  std::unordered_map<uint64_t, Picture> pictures;  // by glyph, in the high half, and size
 };
 
 Font& Font::Load(const std::string& path) {
@@ -153,7 +153,7 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::string_view text) const {
 
 const Font::Picture& Font::Rasterize(uint32_t glyph, float pixelsPerEm) {
   const int size = RasterSize(pixelsPerEm);
-  const auto [entry, added] = state_->pictures.try_emplace({glyph, size});
+  const auto [entry, added] = state_->pictures.try_emplace(uint64_t{glyph} << 32 | uint32_t(size));
   if (added) entry->second = state_->Render(glyph, size);
   return entry->second;
 }

@@ -45,22 +45,21 @@ void Apply(const Component& component, Inherited& state) {
 }
 
 void Collect(Ref<const Object> object, Inherited state, std::vector<Appearance>& found) {
-  const auto components = object->GetAll<Component>();
-  for (const Ref<Component> component : components) Apply(*component, state);
+  object->ForEachComponent([&](const Component& component) { Apply(component, state); });
 
-  for (const Ref<Component> component : components) {
-    const Ref<Graphic> graphic = component.As<Graphic>();
-    if (!graphic || !graphic->IsRunning()) continue;
+  object->ForEachComponent([&](Component& component) {
+    Graphic* const graphic = Cast<Graphic>(&component);
+    if (!graphic || !graphic->IsRunning()) return;
 
     Appearance look = state.look;
-    look.graphic = graphic.get();
+    look.graphic = graphic;
     look.area = LocalRect(object);
     look.takesPresses = state.raycasting && state.blocking && graphic->raycastTarget;
     // One without a size may still draw around its position.
     const bool clipped = look.clip && look.area.width > 0 &&
                          !look.clip->Overlaps(look.area.Transformed(object->Matrix()));
     if (!clipped) found.push_back(look);
-  }
+  });
   for (int i = 0; i < object->ChildCount(); ++i) {
     const Ref<Object> child = object->Child(i);
     if (child->IsActive() && !child->Get<Canvas>()) Collect(child, state, found);
