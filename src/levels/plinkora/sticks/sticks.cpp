@@ -40,9 +40,8 @@ void Stick::OnPointerDown() {
   if (_onClickFail) _onClickFail(this);
 }
 
-// A wobble that is cut short ends where the stick lay, so that taps never move it.
 void Stick::Shake(float strength) {
-  _tweenShake.Kill(true);
+  _tweenShake.Kill();
   _tweenShake = tween::ShakePosition(object(), strength, shakeDuration,
                                      {.vibrato = 10, .randomness = 90, .fadeOut = true});
 }
@@ -103,10 +102,9 @@ void LevelPickMessyStick::OnPickedStick(Ref<Stick> stick) {
 void LevelPickMessyStick::TakeAway(Ref<Stick> stick) {
   const Ref<Object> object = stick->object();
   const Vec3 p0 = object->Position(), s0 = object->LocalScale();
-  // It is leaving: it is drawn over the heap, and no longer takes the taps meant for the others.
+  // It is leaving: it is drawn over the heap.
   if (const auto renderer = object->Get<SpriteRenderer>())
     renderer->sortingOrder = pickedSortingOrder;
-  stick->boxCollider2D->SetEnabled(false);
 
   if (vfxPick) {
     vfxPick->object()->SetPosition(Vec3(Vec2(p0), vfxPick->object()->Position().z));
