@@ -86,12 +86,10 @@ void LevelEyeDrop::OnDropMeets(Ref<Collider2D> other) {
       break;
     }
   }
-  // A miss splashes where the drop struck: the point of the collider's box nearest to it.
-  const Vec2 struck = other->Bounds().Clamp(dropRb->Position());
   PutAway();
 
   if (!wetted) {
-    PlayAt(vfxDropFail, struck);
+    PlayAt(vfxDropFail, met->Position2D());
     haptics::Play(hapticDropCollideFail);
     audioSource->PlayOneShot(sfxDropCollideFail);
     return;
