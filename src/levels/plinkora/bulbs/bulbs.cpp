@@ -14,12 +14,6 @@ KK_CLASS(LevelBulbPuzzle, LevelBase, mainCamera, backgroundGradientByCountBulbOn
          durationTweenBgrColor, easeTweenBgrColor, audioSource, sfxToggle, pitchRangeToggle,
          hapticToggle, delayEndGame);
 
-// The look that the scene starts with follows the starting state, with the glow at full strength.
-void Bulb::OnStart() {
-  ShowLook();
-  lightGlow->color.a = _isOn ? alphaGlow : 0;
-}
-
 void Bulb::ShowLook() {
   bulbOff->SetEnabled(!_isOn);
   bulbOn->SetEnabled(_isOn);

@@ -23,9 +23,6 @@ class Bulb : public Component {
   bool IsOn() const { return _isOn; }
   void SetIsOn(bool on);
 
- protected:
-  void OnStart() override;
-
  private:
   void ShowLook();
   Tween _tweenGrow;
