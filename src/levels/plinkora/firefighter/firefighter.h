@@ -48,7 +48,7 @@ class WaterPump : public Component {
   BoolModifierWithRegisteredSource isBlockPump;
   bool _isPumping = false;
   Ref<AudioSource> audioSource;
-  HapticType hapticStartPump = HapticType::None;
+  HapticType hapticStartPump = HapticType::Selection;
   Ref<LoopVibrateHaptic> loopVibrateHaptic;
   Ref<Object> character;
   AudioClip sfxPumpToCharacter;
