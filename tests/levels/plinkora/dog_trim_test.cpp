@@ -51,6 +51,25 @@ TEST_F(DogTrim, ATuftFallsAfterItsNumberOfPasses) {
   }
 }
 
+// A fallen tuft takes its distance over its speed to land; one given no speed lands at once.
+TEST_F(DogTrim, AFallenTuftLandsAtItsSpeed) {
+  struct Case {
+    float speed, landsAfter;
+  };
+  for (const Case c : {Case{0, 0}, Case{-1, 0}, Case{2, 1}}) {
+    Start();
+    const auto fur = OnlyTuft("Dog/Tuft2", 1);
+    fur->speedFall = c.speed;
+    fur->easeFall = Ease::Linear;
+    const Vec2 to = Vec2(fur->object()->Position()) - Vec2(0, 2);
+    ASSERT_TRUE(fur->Drop(to));
+    hand().Wait(0.5f * c.landsAfter + 0.05f);
+    EXPECT_EQ(Distance(Vec2(fur->object()->Position()), to) < 0.01f, c.landsAfter == 0) << c.speed;
+    hand().Wait(0.5f * c.landsAfter + 0.05f);
+    EXPECT_NEAR(Distance(Vec2(fur->object()->Position()), to), 0, 0.01f) << c.speed;
+  }
+}
+
 TEST_F(DogTrim, EveryTuftNeedsOneToThreePasses) {
   for (int round = 0; round < 5; ++round) {
     Start();

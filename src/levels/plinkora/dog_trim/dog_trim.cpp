@@ -31,7 +31,8 @@ bool Fur::Drop(Vec2 position) {
   spriteRenderer->sortingOrder = sortingOrderOnDrop;
   object()->SetParent({});
   const Vec3 to(position.x, position.y, 0);
-  tween::Move(object(), to, Length(to - object()->Position()) / speedFall).Ease(easeFall);
+  const float seconds = speedFall > 0 ? Length(to - object()->Position()) / speedFall : 0;
+  tween::Move(object(), to, seconds).Ease(easeFall);
   return true;
 }
 

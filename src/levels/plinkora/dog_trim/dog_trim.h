@@ -18,8 +18,8 @@ namespace kk::Plinkora::Levels::Lv29 {
 class Fur : public Component {
  public:
   Ref<Collider2D> furCollider;
-  float speedFall = 6;  // units a second
-  Ease easeFall = Ease::OutBounce;
+  float speedFall = 0;  // units a second; with none, it lands at once
+  Ease easeFall = Ease::Unset;
   Ref<SpriteRenderer> spriteRenderer;
   int sortingOrderOnDrop = 0;
   Vec2 numDropRequired{1, 3};  // whole numbers: the fewest and the most passes, both included
