@@ -58,6 +58,16 @@ TEST_F(Groceries, AGroceryGoesIntoTheFirstFreeCellOfItsKindNearItOrBackWhereItWa
   EXPECT_NE(Item("juice1")->object()->Position(), start);
 }
 
+// Let go while it is still being lifted, a grocery settles where it lay, not a lift above it.
+TEST_F(Groceries, AGroceryTappedSettlesBackWhereItLay) {
+  Hand& hand = Play("Level45");
+  const Vec3 lay = Item("oil")->object()->Position();
+  ASSERT_TRUE(hand.Grab(Item("oil")));
+  hand.Release();
+  hand.Wait(0.5f);
+  EXPECT_NEAR(Distance(Item("oil")->object()->Position(), lay), 0, 0.01f);
+}
+
 TEST_F(Groceries, TheCupsStandOnlyOnceTheRiceBoxIsIn) {
   Hand& hand = Play("Level45");
   const Vec3 start = Item("noodles1")->object()->Position();

@@ -100,6 +100,7 @@ void Level45Item::Summon() {
 
 Routine Level45Item::Glide(bool sound) {
   const float seconds = Length(Vec2(lastPos) - object()->Position2D()) / kGlideSpeed;
+  // A lift still under way would outlast a short glide and leave the item floating above its place.
   tween::Kill(object());
   tween::Move(object(), lastPos, seconds);
   if (!sound) co_return;
@@ -130,7 +131,6 @@ void Level45::BeganEvent(Vec2 vPos) {
   AudioManager::PlaySFX(audioClips.at(0), 1);
   TarrowLevelBase::BeganEvent(vPos);
   if (!gobTouchSelected || gobTouchSelected->name == kDoor) return;
-  tween::Kill(gobTouchSelected);
   tween::MoveY(gobTouchSelected, gobTouchSelected->Position().y + kLift, kLiftSeconds);
 }
 
