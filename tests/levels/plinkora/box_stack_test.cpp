@@ -58,6 +58,26 @@ TEST_F(BoxStack, TheSummedTiltMustStayUnderTheVariance) {
   }
 }
 
+// Summed over the boxes, the movement and the turn of one step must each stay strictly under
+// their limits: a box that creeps or turns, however slowly it looks, is not yet still.
+TEST_F(BoxStack, ABoxThatStillCreepsOrTurnsIsNotAtRest) {
+  const float step = Time::kPhysicsStep;
+  const struct {
+    float climb, spin;  // the flat box's pace: each step, this share of the limit
+    bool wins;
+  } cases[] = {{0.75f, 0, true}, {1.25f, 0, false}, {0, 0.7f, true}, {0, 1.3f, false}};
+  for (const auto& each : cases) {
+    Hand& hand = Start();
+    StandAll();
+    const auto flat = Find<Rigidbody2D>("/Presents/Flat");
+    flat->SetKinematic(true);  // so that it keeps its pace
+    flat->SetVelocity({0, each.climb * level->deltaChangePositionAllow / step});
+    flat->SetAngularVelocity(each.spin * level->deltaChangeRotationAllow / step);
+    EXPECT_EQ(hand.WaitUntil([&] { return level->_isEndGame; }, 1.5f), each.wins)
+        << each.climb << " of the movement, " << each.spin << " of the turn";
+  }
+}
+
 // A frame without a physics step, or a paused one, finds nothing moving: that is no rest.
 TEST_F(BoxStack, ABoxInMidAirNeverCountsAsStillNotEvenInAPause) {
   Hand& hand = Start();

@@ -130,18 +130,19 @@ TEST_F(BrickWall, TheLastBrickTurnsTheWallWhiteAndBringsTheFriends) {
   for (const auto character : level->charactersEndGame) EXPECT_FALSE(character->IsActive());
   const Vec3 catAt = level->charactersEndGame.front()->Position();
   const auto& bricks = level->_bricks;
-  int laid = 0;
+  std::vector<Vec2> cells;
   for (int row = 0; row < level->numBrickRow; ++row) {
-    for (int column = 0; column < level->numBrickCol; ++column) {
-      if (&bricks[laid] == &bricks.back()) break;
-      LayAt(bricks[laid++], level->CellCentre(row, column, size));
-    }
+    for (int column = 0; column < level->numBrickCol; ++column)
+      cells.push_back(level->CellCentre(row, column, size));
   }
+  ASSERT_EQ(cells.size(), bricks.size());
+  for (size_t i = 0; i + 2 < bricks.size(); ++i) LayAt(bricks[i], cells[i]);
   hand.Wait(1);
   EXPECT_FALSE(IsEnding());
   EXPECT_FALSE(level->charactersEndGame.front()->IsActive());
 
-  LayAt(bricks.back(), level->CellCentre(level->numBrickRow - 1, level->numBrickCol - 1, size));
+  // The last two together: the second is still sliding in when the first completes the wall.
+  for (size_t i = bricks.size() - 2; i < bricks.size(); ++i) LayAt(bricks[i], cells[i]);
   hand.Wait(bricks.back()->durationTweenAnim + 0.05f);
   for (const auto brick : bricks) {
     EXPECT_TRUE(brick->dragable->isPreventDrag.Value());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio.h"
 #include "levels/level_test.h"
 
 namespace kk::Tarrow::Game::Level43 {
@@ -81,6 +82,18 @@ TEST_F(LintRoller, ACatDroppedWithinAUnitOfTheCarpetSitsThereForGood) {
   hand.Wait(0.3f);
   EXPECT_LT(Distance(Cat()->object()->Position2D(), sitting), 0.01f);
   EXPECT_FALSE(Level()->gobTouchSelected);
+
+  // Sitting, it purrs every 7 s.
+  int purrs = 0;
+  audio::SetListener([&](const audio::Played& played) { purrs += played.clip == Cat()->catIdle; });
+  Cat()->time = 0;
+  hand.Wait(6.9f);
+  EXPECT_EQ(purrs, 0);
+  hand.Wait(0.2f);
+  EXPECT_EQ(purrs, 1);
+  hand.Wait(7);
+  EXPECT_EQ(purrs, 2);
+  audio::SetListener(nullptr);
 }
 
 // Tufts touched together come away over the following frames, three a frame at most, each

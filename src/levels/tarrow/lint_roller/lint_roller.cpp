@@ -138,15 +138,22 @@ void Level43Cat::onDrop() {
     level->RemoveSelected();
     level->isCatToSlot = true;
     AudioManager::PlaySFX(catDrop, 1);
-    time += Time::Delta();
-    if (time >= kIdleEvery) {
-      AudioManager::PlaySFX(catIdle, 1);
-      time = 0;
-    }
+    Idle(Time::Delta());
   } else {
     tween::Move(trCat, position, kHomeSeconds);
     AudioManager::PlaySFX(catBack, 1);
   }
+}
+
+void Level43Cat::OnUpdate() {
+  if (isCatTrue) Idle(Time::Delta());
+}
+
+void Level43Cat::Idle(float seconds) {
+  time += seconds;
+  if (time < kIdleEvery) return;
+  AudioManager::PlaySFX(catIdle, 1);
+  time = 0;
 }
 
 void Level43Cat::CatAngry() {

@@ -59,7 +59,7 @@ class Level43Cat : public Level43ItemDrag {
   AudioClip catBack;         // dropped short of the carpet, on the way home
   bool isCatTrue = false;    // it sits on the carpet
   bool isCatMeoMeo = false;  // the pick sound is cooling down
-  float time = 0;            // seconds towards the idle sound
+  float time = 0;            // seconds towards the idle sound, while it sits
   Vec3 position;             // home, in the world
   bool isCatAngry = false;   // the complaint is cooling down
   Event<> onAngry;           // how the complaint looks
@@ -71,8 +71,10 @@ class Level43Cat : public Level43ItemDrag {
 
  protected:
   void OnStart() override;
+  void OnUpdate() override;  // it purrs now and then while it sits on the carpet
 
  private:
+  void Idle(float seconds);
   Routine CoolMeow();
   Routine CoolAnger();
 };
