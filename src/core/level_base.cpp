@@ -5,6 +5,7 @@
 #include "core/level_manager.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "screens/game_form.h"
@@ -27,7 +28,11 @@ void LevelBase::OnStart() {
   input::SetMultitouchEnabled(isAllowMultitouch);
 }
 
-void LevelBase::OnDestroy() { input::SetMultitouchEnabled(true); }
+// A long buzz that the level started ends with it.
+void LevelBase::OnDestroy() {
+  input::SetMultitouchEnabled(true);
+  haptics::StopContinuous();
+}
 
 // The first level is the player's first impression, and has the screen to itself.
 void LevelBase::HandleShowHideBanner() {

@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
 #include "support/scene_test.h"
 
@@ -44,12 +45,17 @@ objects:
   std::vector<std::string> events;
 };
 
-TEST_F(LevelBaseTest, ItRoutesLooseSourcesAndHoldsMultitouchForItsLife) {
+TEST_F(LevelBaseTest, ItRoutesLooseSourcesAndHoldsMultitouchAndItsBuzzForItsLife) {
+  std::vector<float> buzzes;  // in seconds
+  haptics::SetDevice([&](const haptics::Pulse& pulse) { buzzes.push_back(pulse.seconds); });
+  haptics::PlayContinuous(0.3f, 0.1f, 2);
   EXPECT_EQ(Find<AudioSource>("Loose")->group, "Master/SFX");
   EXPECT_EQ(Find<AudioSource>("Routed")->group, "Master/Music");
   EXPECT_FALSE(input::MultitouchEnabled());
   DestroyNow(level->object());
   EXPECT_TRUE(input::MultitouchEnabled());
+  EXPECT_THAT(buzzes, ElementsAre(2, 0));
+  haptics::SetDevice(nullptr);
 }
 
 TEST_F(LevelBaseTest, TheEndRunsOnceAndWaitsOutAPause) {
