@@ -1,5 +1,9 @@
 #include "levels/tarrow/television/television.h"
 
+#include <cmath>
+#include <utility>
+
+#include "engine/audio/audio.h"
 #include "levels/level_test.h"
 
 namespace kk::Tarrow::Game::Level1 {
@@ -7,6 +11,21 @@ namespace {
 
 class Television : public test::LevelTest {
  protected:
+  void TearDown() override {
+    if (std::exchange(listening, false)) audio::SetListener(nullptr);
+    LevelTest::TearDown();
+  }
+
+  // Counts the remote's clicks from now on.
+  void CountClicks() {
+    const AudioClip click = Find<Level1_1>("/Stage")->remoteClick;
+    listening = true;
+    audio::SetListener(
+        [this, click](const audio::Played& played) { clicks += played.clip == click; });
+  }
+  int clicks = 0;
+  bool listening = false;
+
   static Ref<Object> Plug() { return Find("/Outlet/Socket"); }
   static Ref<Object> Button() { return Find("/Remote/PowerButton"); }
   static float Alpha(const char* screen) { return Find<SpriteRenderer>(screen)->color.a; }
@@ -19,8 +38,14 @@ class Television : public test::LevelTest {
 
 TEST_F(Television, ThePowerButtonDoesNothingUntilThePlugIsIn) {
   Hand& hand = Play("Level31");
+  CountClicks();
   hand.Tap(Button());
+  hand.Tap(Button());
+  hand.Wait(0.1f);
+  EXPECT_EQ(clicks, 2) << "a dead button still clicks";
+  EXPECT_GT(std::abs(Plug()->Angle()), 1) << "and the plug shakes";
   hand.Wait(3);
+  EXPECT_NEAR(Plug()->Angle(), 0, 0.01f) << "a shake over a shake ends upright";
   EXPECT_FALSE(IsEnding());
   EXPECT_EQ(Alpha("/Set/ScreenPreOpen"), 0);
   EXPECT_FALSE(Find("/StandbyLight")->ActiveSelf());

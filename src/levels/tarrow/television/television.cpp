@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "engine/haptics/haptics.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 
 namespace kk::Tarrow::Game {
@@ -108,11 +109,13 @@ namespace Level31 {
 namespace {
 
 constexpr float kBoundSeconds = 0.1f, kHomeSeconds = 0.3f;
+constexpr float kDipScale = 0.15f, kDipSeconds = 0.25f, kHintDegrees = 14, kHintSeconds = 0.5f;
 constexpr int kSeatMs = 300;
 
 }  // namespace
 
 KK_CLASS(ElectricSocket, ItemSelectedBase, pick, socketPlug);
+KK_CLASS(DeadButton, ItemSelectedBase, press, hint);
 KK_CLASS(ElectricPoint, Component, spritePointBack, spritePointFront);
 KK_CLASS(PowerCord, Component, from, to, sag, points);
 
@@ -153,6 +156,16 @@ Routine ElectricSocket::PlugIn(Ref<Object> hole) {
   level1_1->RemoveSelected();
   level1_1->PowerOn();
   AudioManager::PlaySFX(socketPlug, 1);
+}
+
+void DeadButton::OnTouch() {
+  AudioManager::PlaySFX(press, 1);
+  tween::Kill(object(), true);
+  tween::PunchScale(object(), Vec3(-kDipScale, -kDipScale, 0), kDipSeconds);
+  // A shake begun over another would end on its tilt, so the plug finishes each first.
+  if (!hint || Time::Now() < hintUntil) return;
+  hintUntil = Time::Now() + kHintSeconds;
+  tween::PunchRotation(hint, Vec3(0, 0, kHintDegrees), kHintSeconds);
 }
 
 void ElectricPoint::Active() {

@@ -75,6 +75,19 @@ class ElectricSocket : public ItemSelectedBase, public ContactListener2D {
   void Bounce();
 };
 
+// The remote's button while the set has no power: it clicks and dips, and the plug on the floor
+// gives a little shake, so that a press is never met with silence.
+class DeadButton : public ItemSelectedBase {
+ public:
+  AudioClip press;
+  Ref<Object> hint;  // shaken at a press, unless it is shaking still
+
+  void OnTouch() override;
+
+ private:
+  float hintUntil = 0;
+};
+
 // The outlet: its back and front, which take the plug between them once it is in.
 class ElectricPoint : public Component {
  public:
