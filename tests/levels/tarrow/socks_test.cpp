@@ -1,5 +1,8 @@
 #include "levels/tarrow/socks/socks.h"
 
+#include <string>
+
+#include "engine/particles/particle_system.h"
 #include "levels/level_test.h"
 
 namespace kk::Tarrow::Game::Level9 {
@@ -24,6 +27,24 @@ TEST_F(Socks, ASockSwapsWithTheOneOnItsOwnSideWhereverItIsDropped) {
   hand.WaitUntil([&] { return std::abs(DeltaAngle(other->Angle(), 0)) < 0.01f; }, 3);
   EXPECT_TRUE(hand.WaitUntil([&] { return std::abs(DeltaAngle(other->Angle(), 0)) > 0.5f; }))
       << "it should go on swaying";
+}
+
+// Hanger 0 holds a1 and a7, hanger 2 a8 and a1: taking hanger 2's right sock to hanger 0 pairs 0.
+TEST_F(Socks, AHangerThatBecomesAPairSparklesAloneAndOnce) {
+  Hand& hand = Play("Level9");
+  const auto live = [](int slot) {
+    return Find<ParticleSystem>("/Slot" + std::to_string(slot) + "/Cheer")->ParticleCount();
+  };
+
+  hand.DragOnto(Find("/Slot4/Left"), Find("/Slot1/Left"));  // pairs nothing
+  hand.Wait(0.3f);
+  for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(live(slot), 0) << slot;
+
+  hand.DragOnto(Find("/Slot2/Right"), Find("/Slot0/Right"));
+  hand.Wait(0.3f);
+  EXPECT_GT(live(0), 0);
+  EXPECT_EQ(live(2), 0);
+  EXPECT_FALSE(IsEnding());
 }
 
 TEST_F(Socks, ASockDroppedOnTheLawnOrOnItsOwnHangerGoesBack) {

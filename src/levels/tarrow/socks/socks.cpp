@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/audio_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/describe.h"
 #include "engine/tween/tween.h"
 
@@ -132,15 +134,34 @@ void Level9::SwapInto(int to) {
   const int from = sock->intPositionIndex;
   const auto other = Place(to, sock->sockAlign).sock;
   log::Info("nextSockSwapIndex:{} selectedSockIndex:{}", to, from);
+  const bool wasPaired = Paired(to), wasPairedFrom = Paired(from);
   Place(to, sock->sockAlign).Set(gobTouchSelected, to);
   Place(from, sock->sockAlign).Set(other, from);
   LetGo();
+  if (!wasPaired && Paired(to)) Cheer(to);
+  if (from != to && !wasPairedFrom && Paired(from)) Cheer(from);
   log::Info("swap done");
 }
 
 void Level9::LetGo() {
   RemoveSelected();
   AudioManager::PlaySFX(sockAudio.at(kDropSound), 1);
+}
+
+bool Level9::Paired(int slot) const {
+  const auto& [left, right] = dictSocks.at(slot);
+  return left.sockColor == right.sockColor;
+}
+
+// A hanger that has just become a pair sparkles and chimes, if the scene gave it a "Cheer".
+void Level9::Cheer(int slot) {
+  const auto hangers = FindAll<Level9SockSocket>();
+  const auto hanger = std::ranges::find(hangers, slot, &Level9SockSocket::sockSlot);
+  if (hanger == hangers.end()) return;
+  const auto cheer = (*hanger)->object()->Find("Cheer");
+  if (!cheer) return;
+  if (const auto sparkles = cheer->Get<ParticleSystem>()) sparkles->Play();
+  if (const auto chime = cheer->Get<AudioSource>()) chime->Play();
 }
 
 bool Level9::AllPaired() const {

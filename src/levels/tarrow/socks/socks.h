@@ -65,6 +65,8 @@ class Level9 : public TarrowLevelBase {
   void SwapAt(Vec2 vPos);
   void SwapInto(int to);
   void LetGo();
+  bool Paired(int slot) const;
+  void Cheer(int slot);
   bool AllPaired() const;
 
   Vec3 _lastMovePost;
