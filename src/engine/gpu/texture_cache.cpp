@@ -12,7 +12,7 @@
 namespace kk::gpu {
 namespace {
 
-constexpr size_t kIdleBudget = 32 << 20;  // bytes kept for textures that may come back
+constexpr size_t kIdleBudget = 8 << 20;  // bytes kept for textures that may come back
 
 std::shared_ptr<const Bitmap> PixelsOf(const Texture& texture) {
   try {
