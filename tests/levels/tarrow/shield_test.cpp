@@ -70,6 +70,23 @@ TEST_F(Shield, APieceLetGoOutOfReachComesBackIntoView) {
   hand.Release();
 }
 
+TEST_F(Shield, APieceTakenUpWhileItDriftsBackStaysInTheHand) {
+  Hand& hand = Play("Level21");
+  ASSERT_TRUE(hand.Grab(Piece(7)));
+  hand.Wait(0.3f);
+  hand.MoveBy(Vec2(-5, 9) - Piece(7)->Position2D(), Hand::kTopSpeed);
+  hand.Release();
+  hand.Wait(0.05f);
+  hand.Press(Piece(7)->Position2D());
+  ASSERT_EQ(Level()->gobTouchSelected, Piece(7)) << "taken up again while it drifts";
+  const Vec2 pressed = Piece(7)->Position2D();
+  hand.Wait(0.4f);
+  const Vec2 held = Piece(7)->Position2D();
+  EXPECT_NEAR(held.x, pressed.x, 0.01f) << "it drifts no further in the still hand";
+  EXPECT_GT(held.y, pressed.y + Level21Piece::kLift / 2) << "it rose, and was not pulled down";
+  hand.Release();
+}
+
 TEST_F(Shield, APlacedPieceLiftedAgainLosesItsPlaceAndKeepsItsDepth) {
   Hand& hand = Play("Level21");
   Carry(hand, 2, 0);

@@ -50,6 +50,7 @@ void Level21Piece::OnCreate() {
 }
 
 void Level21Piece::TouchSelected(float zPosition) {
+  tween::Kill(object());  // a drift back into reach may still be under way
   if (!isTrueEarly) {
     const Vec3 at = object()->Position();
     object()->SetPosition({at.x, at.y, zPosition});
