@@ -94,6 +94,28 @@ TEST_F(Snowman, AButtonTakesTheFirstListedSlotInReachAndATakenSlotIsOfferedNoMor
   EXPECT_FALSE(other->rb->IsKinematic());
 }
 
+// Swept through a pile against the wall of the yard, a held decoration pushes none out of reach.
+// Shoved along by the finger, a loose one could be squeezed through the wall of the yard.
+TEST_F(Snowman, AHeldDecorationPassesOverTheLooseOnes) {
+  Hand& hand = Play("Level64");
+  const Rect view = Camera::Main()->ViewRect();
+  const auto pompom = Decoration("Pompom");
+  hand.DragOnto(pompom, Vec2(view.Max().x - 0.35f, -3));
+  hand.Wait(1.5f);
+  const Vec2 rest = pompom->object()->Position2D();
+
+  const auto hat = Decoration("Hat");
+  hand.Press(hat);
+  hand.Carry(hat, rest - Vec2(1.5f, 0));
+  hand.Carry(hat, Vec2(view.Max().x, rest.y), Hand::kTopSpeed);
+  EXPECT_LT(Distance(pompom->object()->Position2D(), rest), 0.01f);
+  hand.Release();
+  hand.Wait(1.5f);
+  EXPECT_TRUE(hand.DragOnto(hat, hat->placeholders.front()));
+  EXPECT_TRUE(hand.DragOnto(pompom, pompom->placeholders.front()));
+  EXPECT_TRUE(pompom->item->IsCorrect);
+}
+
 TEST_F(Snowman, TheSnowmanCheersUpAtTheWinAndTheMusicStopsASecondLater) {
   Hand& hand = Play("Level64");
   const auto level = FindFirst<NewLevel70>();

@@ -24,9 +24,12 @@ Ref<Object> DecorationController::Slot() const {
   return placeholders.empty() ? Ref<Object>() : placeholders.front();
 }
 
+// Held or placed, it passes over the loose ones: pushed along by the finger, they could be
+// squeezed through the walls at the sides of the yard and out of reach.
 void DecorationController::Hold() {
   rb->bodyType = BodyType::Kinematic;
   rb->SetVelocity({});
+  coll2D->isTrigger = true;
 }
 
 void DecorationController::HandleMouseAction(AudioClip sfx, bool press) {
@@ -78,6 +81,7 @@ void DecorationController::OnHit(Tween) {
 void DecorationController::MoveToInitPos() {
   rb->bodyType = BodyType::Dynamic;
   rb->SetVelocity({});
+  coll2D->isTrigger = false;
   item->IsCorrect = false;
 }
 
