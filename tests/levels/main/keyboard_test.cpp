@@ -72,6 +72,23 @@ TEST_F(Keyboard, TheKeyboardSlidesOnlySidewaysAndKeepsItsMiddleOnTheScreen) {
   }
 }
 
+// The camera shows less of the world than most levels', so the banner begins higher.
+TEST_F(Keyboard, AKeycapCarriedDownToTheBannerStaysAboveItInReach) {
+  Hand& hand = Start();
+  const Rect view = Camera::Main()->ViewRect();
+  const auto heart = Cap("Heart");
+  hand.Press(heart->keycap);
+  hand.MoveTo(Spot::OnScreen({540, 1}), Hand::kTopSpeed);
+  hand.Wait(0.2f);
+  hand.Release();
+  hand.Wait(0.3f);
+  EXPECT_LT(heart->object()->Position().y, view.y + 1.5f) << "as low as a press may leave it";
+  ASSERT_TRUE(Hand::FreePixel(heart->keycap));
+  EXPECT_TRUE(hand.DragOnto(heart->keycap, heart->frameHolder));
+  hand.Wait(0.2f);
+  EXPECT_TRUE(heart->keycap->IsCorrect);
+}
+
 TEST_F(Keyboard, TheEndWaitsForTheLastSnapThenCentresZoomsBlocksAndLightsTheRow) {
   Hand& hand = Start();
   const auto star = Cap("Star");

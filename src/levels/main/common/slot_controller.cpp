@@ -98,7 +98,8 @@ bool SlotController::IsNear(Ref<Object> slot) const {
 Vec3 SlotController::Limited(Vec3 position) const {
   if (style_.limits == Limits::None) return position;
   Rect area = HoldingArea();
-  if (style_.limits == Limits::AboveBanner) {
+  // Never lower than the banner's top, for a camera that shows less of the world than most.
+  if (style_.limits == Limits::AboveBanner && kAboveBannerY > area.y) {
     area = Rect::FromCorners({area.x, kAboveBannerY}, area.Max());
   }
   return Vec3(area.Clamp(Vec2(position)), position.z);

@@ -50,7 +50,7 @@ class SlotController : public Component {
   enum class Limits {
     None,
     Screen,
-    AboveBanner,  // down to y = -3.8
+    AboveBanner,  // down to y = -3.8, or the banner where it is higher
   };
 
   struct Style {
