@@ -47,6 +47,25 @@ TEST_F(SortBeans, EachJarIsDealtThreeBeansOfMixedTypesOneOfThemItsOwn) {
   EXPECT_EQ(Level()->countAcceptBeans, 4);
 }
 
+// Pressed down into the narrow gap between two jars, a bean rolls off into one of them or rests
+// on their rims.
+TEST_F(SortBeans, NoBeanWedgesBetweenTwoJars) {
+  const auto bean = In(0).front();
+  const float rims = Jar(0)->object()->Position().y + 2.12f;
+  for (int left = 0; left < 3; ++left) {
+    const float gap =
+        (Jar(left)->object()->Position().x + Jar(left + 1)->object()->Position().x) / 2;
+    ASSERT_TRUE(hand().Grab(bean));
+    hand().MoveTo(Spot(Vec2(gap, -1)));
+    hand().MoveTo(Spot(Vec2(gap, -3.8f)));
+    hand().Wait(0.5f);
+    hand().Release();
+    hand().Wait(1.5f);
+    const Vec2 rest = bean->object()->Position2D();
+    EXPECT_FALSE(std::abs(rest.x - gap) < 0.3f && rest.y < rims) << left << ": " << rest.y;
+  }
+}
+
 TEST_F(SortBeans, TheCountFollowsOnlyBeansGoingInAndOutOfTheirOwnJars) {
   const auto first = In(0);
   const auto own =

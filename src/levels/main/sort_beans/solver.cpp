@@ -20,6 +20,15 @@ bool IsIn(const Ref<const BeanController>& bean, const Ref<const BoxController>&
   return std::abs(at.x) < kHalfWidth && at.y > -0.2f && at.y < kHeight;
 }
 
+// Lifts the bean straight up out of wherever it lies, then carries it over to `to`: pulled
+// sideways at once, it could catch under a rim.
+void LiftOnto(Hand& hand, const Ref<const BeanController>& bean, Vec2 to) {
+  if (!hand.Grab(bean)) return;
+  hand.MoveTo(Spot(Vec2(bean->object()->Position().x, to.y)));
+  hand.Carry(bean, Spot(to));
+  hand.Release();
+}
+
 // Lifts the highest bean in sight that is not in its own jar, and lets it fall into that jar. A
 // bean piled on its own jar waits until the strangers under it are out.
 void Solve(Hand& hand) {
@@ -50,7 +59,7 @@ void Solve(Hand& hand) {
     }
     if (lost) {
       const auto& next = jars.at(((*pile)->typeBox + 1) % jars.size());
-      hand.DragOnto(lost, Spot(next->object()->Position2D() + Vec2(0, 3)));
+      LiftOnto(hand, lost, next->object()->Position2D() + Vec2(0, 3));
       hand.Wait(0.6f);
       return;
     }
@@ -59,8 +68,7 @@ void Solve(Hand& hand) {
     hand.Wait(0.5f);
     return;
   }
-  const Vec2 above = jars.at(lost->typeBean)->object()->Position2D() + Vec2(0, 3);
-  hand.DragOnto(lost, Spot(above));
+  LiftOnto(hand, lost, jars.at(lost->typeBean)->object()->Position2D() + Vec2(0, 3));
   hand.Wait(0.6f);
 }
 
