@@ -84,6 +84,24 @@ TEST_F(ClawCrane, AnEmptyDropComesBackEmptyAndIgnoresAToyThatSlipsInOnTheWayUp) 
   EXPECT_TRUE(frog->Rb()->IsSimulated());
 }
 
+// One that slipped in on an empty rise rides up on the closed fingers, inside the zone already.
+TEST_F(ClawCrane, TheNextDropTakesAToyThatIsInThePickZoneAlready) {
+  Hand& hand = Start();
+  const Ref<Toy> frog = Find<Toy>("Toys/Frog");
+  OnlyToyAt(frog, 2.6f);
+  const Ref<Object> zone = button->machineHandPickableTriggerForward->object();
+  frog->Rb()->SetKinematic(true);
+  frog->Rb()->SetPosition(zone->Position2D());
+  hand.Wait(0.3f);
+  ASSERT_EQ(button->_state, State::IDLE);
+
+  hand.Tap(button);
+  ASSERT_TRUE(WaitFor(hand, State::ASCENDING_WITH_TOY, 1));
+  EXPECT_EQ(button->_pickedToy, frog);
+  ASSERT_TRUE(WaitFor(hand, State::IDLE));
+  EXPECT_FALSE(IsIn(frog));
+}
+
 TEST_F(ClawCrane, TheBarSpeedsUpAndSlowsDownGentlyAndStaysWithinItsLimit) {
   Hand& hand = Start();
   hand.Grab(lever);

@@ -68,7 +68,10 @@ void Toy::Vanish() {
 
 void ButtonUseUFO::SetUp() {
   isPreventUse = BoolModifierWithRegisteredSource();
-  machineHandPickableTriggerForward->onTriggerEnter.Add(this, &ButtonUseUFO::OnPickZoneEnter);
+  machineHandPickableTriggerForward->onTriggerEnter.Add(this, &ButtonUseUFO::OnPickZoneTouch);
+  // A toy that slipped in on an empty rise rides up on the closed fingers, already in the zone: it
+  // would never enter it again, and could never be taken. The next drop meets it at once.
+  machineHandPickableTriggerForward->onTriggerStay.Add(this, &ButtonUseUFO::OnPickZoneTouch);
   _state = State::IDLE;
   buttonSprite->color = colorIdle;
   SetFingers(ufoHandRotationGrab);
@@ -89,7 +92,7 @@ void ButtonUseUFO::OnPointerUp() {
   if (_isSetUp) buttonSprite->color = colorIdle;
 }
 
-void ButtonUseUFO::OnPickZoneEnter(Ref<Collider2D> other) {
+void ButtonUseUFO::OnPickZoneTouch(Ref<Collider2D> other) {
   if (_state != State::DESCENDING) return;
   const Ref<Toy> toy = ToyOf(other);
   if (!toy) return;

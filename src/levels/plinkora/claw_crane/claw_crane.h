@@ -90,7 +90,7 @@ class ButtonUseUFO : public Component, public PointerListener, public GuideDrawe
   void OnDrawGuides() override;
 
  private:
-  void OnPickZoneEnter(Ref<Collider2D> other);
+  void OnPickZoneTouch(Ref<Collider2D> other);
   void SetDepth(float depth);
   void SetFingers(float angle);
   Routine TurnFingers(float from, float to);
