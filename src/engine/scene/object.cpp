@@ -66,6 +66,7 @@ Ref<Component> Object::Attach(std::unique_ptr<Component> component) {
 
 void Object::SetLocalPosition(Vec3 position) {
   if (!IsFinite(position)) Fail("the position of {} is not finite", Path());
+  if (position == position_) return;  // Layouts set the same place in every frame.
   position_ = position;
   Moved();
 }
@@ -78,6 +79,7 @@ void Object::SetLocalRotation(Quat rotation) {
 
 void Object::SetLocalScale(Vec3 scale) {
   if (!IsFinite(scale)) Fail("the scale of {} is not finite", Path());
+  if (scale == scale_) return;
   scale_ = scale;
   Moved();
 }
