@@ -1,5 +1,6 @@
 #include "levels/plinkora/brick_wall/brick_wall.h"
 
+#include "engine/render/camera.h"
 #include "levels/level_test.h"
 
 namespace kk::Plinkora::Levels::PlaceBrick {
@@ -123,6 +124,32 @@ TEST_F(BrickWall, ABrickLetGoOverACellSnapsRedAndOneElsewhereFalls) {
   EXPECT_LT(body->Position().y, y - 0.1f);
   EXPECT_EQ(brick->spriteBrick->color, brick->colorDynamic);
   EXPECT_FLOAT_EQ(brick->spriteBorder->color.a, 0);
+}
+
+// The shifted row leaves a gap at the left end of the wall, on the narrowest screens about a brick
+// long. One pushed in there is lifted out again.
+TEST_F(BrickWall, ABrickInTheGapAtTheEndOfAShiftedRowIsNotWedged) {
+  Hand& hand = Start();
+  LayAt(level->_bricks[0], level->CellCentre(0, 0, size));
+  LayAt(level->_bricks[1], level->CellCentre(1, 0, size));
+  hand.Wait(0.5f);
+  const auto loose = level->_bricks[2];
+  const float gapX =
+      (Camera::Main()->ViewRect().x + level->CellCentre(1, 0, size).x - pitch.x / 2) / 2;
+  const auto body = loose->dragable->Rb();
+  body->SetPosition({gapX, level->CellCentre(1, 0, size).y - 0.1f});
+  hand.Press(loose);
+  hand.MoveBy({0, -1});  // pressed down into it
+  hand.Wait(0.5f);
+  hand.Release();
+  hand.Wait(1);
+  const float y = body->Position().y;
+
+  ASSERT_TRUE(hand.Grab(loose));
+  hand.MoveBy({0, 2});
+  hand.Wait(0.5f);
+  EXPECT_GT(body->Position().y, y + 1.5f);
+  hand.Release();
 }
 
 TEST_F(BrickWall, TheLastBrickTurnsTheWallWhiteAndBringsTheFriends) {
