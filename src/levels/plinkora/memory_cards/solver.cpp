@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "levels/plinkora/memory_cards/memory_cards.h"
 
 namespace kk::Plinkora::Levels::FlipMemory {
@@ -13,6 +14,7 @@ namespace {
 // card as the eye follows it round the table, the paw's swaps included.
 struct Memory {
   Ref<const LevelFlipMemory> level;
+  int frame = 0;  // when it last looked: a new game starts its frames again
   std::vector<std::pair<Ref<const Object>, Sprite>> seen;
 
   std::optional<Sprite> Of(Ref<const FlipCard> card) const {
@@ -88,7 +90,8 @@ Ref<const FlipCard> Choose(Hand& hand, Ref<const FlipCard> first) {
 
 void Solve(Hand& hand) {
   const auto level = See<LevelFlipMemory>();
-  if (memory.level != level) memory = {level, {}};
+  if (memory.level != level || Time::Frame() < memory.frame) memory = {level, Time::Frame(), {}};
+  memory.frame = Time::Frame();
   Look();
 
   if (PawInView()) return WatchUntil(hand, [] { return !PawInView(); });
