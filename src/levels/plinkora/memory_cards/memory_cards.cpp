@@ -43,23 +43,25 @@ void FlipCard::SetUp(const CardTypeConfig& face, const CardBehaviourConfig& beha
   collider2D->SetEnabled(true);
 }
 
-void FlipCard::FlipShow(std::function<void()> onComplete) {
-  const CardBehaviourConfig& config = _cardBehaviourConfig;
+void FlipCard::Turn(Vec3 angle, float seconds, AudioClip clip, Vec2 pitchRange, HapticType haptic,
+                    std::function<void()> onComplete) {
   _tweenFlip.Kill();
-  PlayPitched(config.audioSource, config.sfxFlipShow, config.pitchRangeFlipShow);
-  haptics::Play(config.hapticFlipShow);
-  _tweenFlip = tween::LocalRotate(Turned(), config.cardEulerAngleShow, config.durationFlipShow)
-                   .Ease(config.easeFlip);
+  PlayPitched(_cardBehaviourConfig.audioSource, clip, pitchRange);
+  haptics::Play(haptic);
+  _tweenFlip = tween::LocalRotate(Turned(), angle, seconds).Ease(_cardBehaviourConfig.easeFlip);
   if (onComplete) _tweenFlip.OnComplete(std::move(onComplete));
 }
 
+void FlipCard::FlipShow(std::function<void()> onComplete) {
+  const CardBehaviourConfig& c = _cardBehaviourConfig;
+  Turn(c.cardEulerAngleShow, c.durationFlipShow, c.sfxFlipShow, c.pitchRangeFlipShow,
+       c.hapticFlipShow, std::move(onComplete));
+}
+
 void FlipCard::FlipHide() {
-  const CardBehaviourConfig& config = _cardBehaviourConfig;
-  _tweenFlip.Kill();
-  PlayPitched(config.audioSource, config.sfxFlipHide, config.pitchRangeFlipHide);
-  haptics::Play(config.hapticFlipHide);
-  _tweenFlip = tween::LocalRotate(Turned(), config.cardEulerAngleHide, config.durationFlipHide)
-                   .Ease(config.easeFlip);
+  const CardBehaviourConfig& c = _cardBehaviourConfig;
+  Turn(c.cardEulerAngleHide, c.durationFlipHide, c.sfxFlipHide, c.pitchRangeFlipHide,
+       c.hapticFlipHide, {});
 }
 
 void FlipCard::Disappear() {

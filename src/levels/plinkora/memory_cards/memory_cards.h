@@ -78,6 +78,8 @@ class FlipCard : public Component, public PointerListener {
  private:
   void OnPointerDown() override;
   Ref<Object> Turned() const;
+  void Turn(Vec3 angle, float seconds, AudioClip clip, Vec2 pitchRange, HapticType haptic,
+            std::function<void()> onComplete);
 
   CardTypeConfig _imageConfig;
 };
