@@ -47,16 +47,10 @@ float Repeat(float value, float length) {
   return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float PingPong(float value, float length) {
-  return length - std::abs(Repeat(value, 2 * length) - length);
-}
-
 float DeltaAngle(float from, float to) {
   const float delta = Repeat(to - from, 360);
   return delta > 180 ? delta - 360 : delta;
 }
-
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
 
 int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }
 

@@ -47,11 +47,9 @@ float MoveTowards(float current, float target, float maxStep);
 Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 
-float Repeat(float value, float length);    // wrapped into [0, length)
-float PingPong(float value, float length);  // folded into [0, length]
-float DeltaAngle(float from, float to);     // the shorter turn, in (-180, 180]
-float LerpAngle(float from, float to, float t);
-int RoundToInt(float value);  // Halves go to the even neighbour.
+float Repeat(float value, float length);  // wrapped into [0, length)
+float DeltaAngle(float from, float to);   // the shorter turn, in (-180, 180]
+int RoundToInt(float value);              // Halves go to the even neighbour.
 
 bool Approximately(float a, float b);
 bool Approximately(Vec2 a, Vec2 b);  // squared distance below 1e-10

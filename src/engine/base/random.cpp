@@ -33,13 +33,6 @@ Vec2 Generator::InsideUnitCircle() {
   return Direction(Range(0.f, 360.f)) * radius;
 }
 
-Vec3 Generator::InsideUnitSphere() {
-  while (true) {
-    const Vec3 point{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)};
-    if (SqrLength(point) <= 1) return point;
-  }
-}
-
 Generator& Random() {
   static Generator shared;
   return shared;

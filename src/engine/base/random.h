@@ -16,7 +16,6 @@ class Generator {
   float Range(float min, float max);  // [min, max]
   float Value();                      // [0, 1]
   Vec2 InsideUnitCircle();
-  Vec3 InsideUnitSphere();
 
  private:
   uint64_t state_;
