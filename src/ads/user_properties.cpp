@@ -17,7 +17,7 @@ constexpr const char* kUnreadableKey = "propertiesUnreadable";
 
 // A stored count has to leave room for counting on.
 bool ReadCount(const Json& json, const char* name, int& count) {
-  constexpr double kLimit = std::numeric_limits<int>::max() / 2;
+  constexpr int kLimit = std::numeric_limits<int>::max() / 2;
   if (!json.contains(name)) return true;
   if (!json[name].is_number_integer() || std::abs(json[name].get<double>()) > kLimit) return false;
   count = json[name].get<int>();

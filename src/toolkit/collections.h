@@ -1,6 +1,7 @@
 // Searches and small edits of lists and maps. A NaN equals a NaN here.
 #pragma once
 
+#include <cmath>
 #include <iterator>
 #include <stdexcept>
 #include <type_traits>
@@ -15,7 +16,7 @@ int IndexOf(const Range& range, const T& element) {
   for (const auto& candidate : range) {
     if (candidate == element) return index;
     if constexpr (std::is_floating_point_v<T>) {
-      if (candidate != candidate && element != element) return index;
+      if (std::isnan(candidate) && std::isnan(element)) return index;
     }
     ++index;
   }

@@ -15,7 +15,10 @@ struct Wave {
   // Reads a file of bare floats, and deletes it.
   static Wave Take(const fs::path& file, int channels);
 
-  float Seconds() const { return static_cast<float>(samples.size() / channels) / kSampleRate; }
+  float Seconds() const {
+    const size_t frames = samples.size() / channels;
+    return static_cast<float>(frames) / kSampleRate;
+  }
   size_t SampleCount(double seconds) const;
 
   void Mix(const Wave& other);
