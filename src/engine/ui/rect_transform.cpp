@@ -148,12 +148,6 @@ Rect ui::LocalRect(Ref<const Object> object) {
 
 namespace tween {
 
-Tween AnchoredMove(Ref<RectTransform> rect, Vec2 to, float seconds) {
-  return Value(
-      rect, [=] { return rect->AnchoredPosition(); }, to, seconds,
-      [=](Vec2 position) { rect->SetAnchoredPosition(position); });
-}
-
 Tween AnchoredMoveX(Ref<RectTransform> rect, float to, float seconds) {
   return Value(
       rect, [=] { return rect->AnchoredPosition().x; }, to, seconds,

@@ -72,7 +72,6 @@ Rect LocalRect(Ref<const Object> object);
 namespace tween {
 
 // These belong to the RectTransform, not to its object.
-Tween AnchoredMove(Ref<RectTransform> rect, Vec2 to, float seconds);
 Tween AnchoredMoveX(Ref<RectTransform> rect, float to, float seconds);
 Tween Resize(Ref<RectTransform> rect, Vec2 sizeDelta, float seconds);
 
