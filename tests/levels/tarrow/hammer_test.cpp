@@ -1,5 +1,7 @@
 #include "levels/tarrow/hammer/hammer.h"
 
+#include <cmath>
+
 #include "engine/physics2d/rigidbody.h"
 #include "levels/level_test.h"
 
@@ -111,6 +113,31 @@ TEST_F(Hammer, OnlyADirectBlowDrivesTheScrewHome) {
   Drop(hand, "/HammerBig", 7);
   EXPECT_LT(Screw()->Position().y, Level3::kDrivenBelow);
   EXPECT_TRUE(IsEnding());
+}
+
+// The screw's head is round: a hammer let go with its head mostly over it rests there, and one
+// let go with its head mostly beside it slides off onto the wood instead of hanging on the edge.
+TEST_F(Hammer, AHammerRestsOnTheScrewsHeadOnlyWhenMostlyOverIt) {
+  struct Case {
+    const char* hammer;
+    float beside;
+    bool rests;
+  };
+  for (const Case& c : {Case{"/HammerBig", 0.3f, true}, Case{"/HammerBig", 0.6f, false},
+                        Case{"/HammerBig", -0.6f, false}, Case{"/HammerSmall", 0.25f, true},
+                        Case{"/HammerSmall", 0.5f, false}}) {
+    Hand& hand = Play("Level3");
+    const auto object = Find(c.hammer);
+    ASSERT_TRUE(hand.Grab(Find(std::string(c.hammer) + "/Rectangle")));
+    const Vec2 aim(Screw()->Position().x + 0.85f + c.beside, HeadY() + 0.6f);
+    hand.MoveBy(aim - Vec2(object->Position()), 3);
+    hand.Wait(0.1f);
+    hand.Release();
+    hand.Wait(2);
+    const float off = object->Position().x - 0.85f - Screw()->Position().x;
+    EXPECT_EQ(object->Position().y > HeadY(), c.rests) << c.hammer << " " << c.beside;
+    if (!c.rests) EXPECT_GT(std::abs(off), 0.9f) << c.hammer << " " << c.beside << ": clear of it";
+  }
 }
 
 }  // namespace
