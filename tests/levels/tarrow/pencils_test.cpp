@@ -5,8 +5,6 @@
 namespace kk::Tarrow::Game::Level46 {
 namespace {
 
-constexpr Vec2 kHole{-2.2f, 5.2f};
-
 class Pencils : public test::LevelTest {
  protected:
   static Ref<Level46> Level() { return Find<Level46>("/Stage"); }
@@ -22,7 +20,7 @@ class Pencils : public test::LevelTest {
   static void PushIntoHole(Hand& hand, Ref<Level46Pencil> pencil) {
     ASSERT_TRUE(hand.Grab(pencil));
     const Vec2 grip = hand.Position() - Vec2(pencil->trTarget->Position());
-    hand.MoveTo(kHole + grip);
+    hand.MoveTo(pencil->posTargetHolo + grip);
     hand.Release();
   }
   static void DropAt(Hand& hand, Ref<Level46Pencil> pencil, float y) {
