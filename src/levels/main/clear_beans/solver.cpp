@@ -4,7 +4,6 @@
 namespace kk {
 namespace {
 
-using WqScripts::BeanController;
 using WqScripts::BoxController;
 using WqScripts::Level41;
 

@@ -7,7 +7,6 @@ namespace kk {
 namespace {
 
 using Level_SkewerFood::FoodItem;
-using Level_SkewerFood::SkewerStick;
 
 // The bite of a belt that is nearest the middle, where the skewer goes up.
 Ref<const FoodItem> NearestMiddle(Ref<const ConveyerBelt> belt) {
