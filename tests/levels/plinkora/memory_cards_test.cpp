@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "levels/level_test.h"
+#include "support/scene_test.h"
 
 namespace kk::Plinkora::Levels::FlipMemory {
 namespace {
@@ -165,10 +167,32 @@ TEST_F(FlipMemory, AMismatchTurnsBackAndAMatchIsCollected) {
   EXPECT_FALSE(IsEnding());
 }
 
-// The cat swaps one card with a neighbour, in the grid and on the table, and turns that end
-// during its visit are not counted.
+// The paw comes once the drawn number of turns, 2 to 4 with both ends, have been counted.
+TEST_F(FlipMemory, TheCatComesAfterTwoToFourTurns) {
+  std::set<int> drawn;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    Start(seed);
+    drawn.insert(level->_remainedTurnMakeCatShuffleCards);
+  }
+  EXPECT_EQ(drawn, (std::set<int>{2, 3, 4}));
+
+  Hand& hand = Start();
+  level->_remainedTurnMakeCatShuffleCards = 2;
+  for (const bool visits : {false, true}) {
+    const auto [a, b] = Pair(false);
+    hand.Tap(a);
+    hand.Tap(b);
+    ASSERT_TRUE(hand.WaitUntil([&] { return !level->_secondCard; }, 2));
+    EXPECT_EQ(level->IsCatVisiting(), visits);
+  }
+}
+
+// The cat swaps one card with a neighbour, in the grid and on the table, with the paw on the side
+// of the pair (the left one when they straddle the middle), and turns that end during its visit
+// are not counted.
 TEST_F(FlipMemory, TheCatSwapsACardWithANeighbour) {
-  for (const uint64_t seed : {1, 2, 3, 4}) {
+  int straddling = 0;
+  for (uint64_t seed = 1; seed <= 8; ++seed) {
     Hand& hand = Start(seed);
     std::vector<Vec2> before;  // in the order of the cards, which no match changes here
     for (const Ref<FlipCard> card : level->_cards) before.push_back(CellOf(card));
@@ -178,14 +202,30 @@ TEST_F(FlipMemory, TheCatSwapsACardWithANeighbour) {
     hand.Tap(b);
     ASSERT_TRUE(hand.WaitUntil([&] { return level->IsCatVisiting(); }, 2)) << seed;
     EXPECT_GE(level->_remainedTurnMakeCatShuffleCards, 2);
+    EXPECT_LE(level->_remainedTurnMakeCatShuffleCards, 4);
     const int drawn = level->_remainedTurnMakeCatShuffleCards;
 
     const auto [c, d] = Pair(false);  // a turn that ends while the paw is out
     hand.Tap(c);
     hand.Tap(d);
-    hand.Wait(1.2f);
-    EXPECT_EQ(level->_remainedTurnMakeCatShuffleCards, drawn) << seed;
+    Ref<Object> paw;
+    size_t carried = 0;  // the card the paw reaches for
+    ASSERT_TRUE(hand.WaitUntil(
+        [&] {
+          for (const Ref<Object> p : {level->catHandLeft, level->catHandRight}) {
+            for (size_t i = 0; i < level->_cards.size(); ++i) {
+              if (Distance(p->Position2D(), level->_cards[i]->object()->Position2D()) < 0.05f) {
+                paw = p, carried = i;
+                return true;
+              }
+            }
+          }
+          return false;
+        },
+        1))
+        << seed;
     ASSERT_TRUE(hand.WaitUntil([&] { return !level->IsCatVisiting(); }, 3));
+    EXPECT_EQ(level->_remainedTurnMakeCatShuffleCards, drawn) << seed;
     hand.Wait(level->durationCatHandDisappear + 0.05f);  // the paw leaves after the visit
 
     std::vector<size_t> moved;
@@ -200,10 +240,53 @@ TEST_F(FlipMemory, TheCatSwapsACardWithANeighbour) {
     EXPECT_EQ(CellOf(level->_cards[moved[0]]), before[moved[1]]);
     const Vec2 step = before[moved[0]] - before[moved[1]];
     EXPECT_FLOAT_EQ(std::abs(step.x) + std::abs(step.y), 1) << seed;
-    for (const Ref<Object> paw : {level->catHandLeft, level->catHandRight}) {
-      EXPECT_GE(std::abs(paw->Position().x), level->positionXCatHandOutsideScreen - 1e-3f);
+
+    const auto at = [&](Vec2 cell) {
+      return level->CellPosition(static_cast<int>(cell.x), static_cast<int>(cell.y));
+    };
+    const float middle = (at(before[moved[0]]).x + at(before[moved[1]]).x) / 2;
+    if (middle == 0) ++straddling;
+    EXPECT_EQ(paw, middle > 0 ? level->catHandRight : level->catHandLeft) << seed;
+    EXPECT_TRUE(carried == moved[0] || carried == moved[1]) << seed;
+    const float side = middle > 0 ? 1.f : -1.f;
+    EXPECT_NEAR(paw->Position().x, side * level->positionXCatHandOutsideScreen, 1e-3f) << seed;
+    EXPECT_NEAR(paw->Position().y, at(before[carried]).y, 1e-3f) << seed;
+  }
+  EXPECT_GT(straddling, 0);  // the seeds must reach the middle column's tie
+}
+
+// A collected card keeps its cell: the paw may swap a card into it, and the unseen card takes the
+// other cell.
+TEST_F(FlipMemory, TheCatCanSwapACardWithACollectedOne) {
+  Hand& hand = Start();
+  // Three corners stay; each of their neighbours is collected.
+  const std::vector<Ref<FlipCard>> corners = {level->_cardsMatrix[0][0], level->_cardsMatrix[2][0],
+                                              level->_cardsMatrix[2][3]};
+  for (const Ref<FlipCard> card : std::vector(level->_cards)) {
+    if (std::ranges::find(corners, card) != corners.end()) continue;
+    std::erase(level->_cards, card);
+    card->Disappear();
+  }
+  hand.Wait(1.2f);
+  Ref<FlipCard> a = corners[0], b = corners[1];
+  if (a->ImageConfig() == b->ImageConfig()) b = corners[2];
+  level->_remainedTurnMakeCatShuffleCards = 1;
+  hand.Tap(a);
+  hand.Tap(b);
+  ASSERT_TRUE(hand.WaitUntil([&] { return level->IsCatVisiting(); }, 2));
+  ASSERT_TRUE(hand.WaitUntil([&] { return !level->IsCatVisiting(); }, 3));
+
+  int cornersMoved = 0;
+  for (int x = 0; x < level->mapSize.x; ++x) {
+    for (int y = 0; y < level->mapSize.y; ++y) {
+      const Ref<FlipCard> card = level->_cardsMatrix[x][y];
+      EXPECT_EQ(Vec2(card->object()->Position()), Vec2(level->CellPosition(x, y))) << x << y;
+      const bool corner = std::ranges::find(corners, card) != corners.end();
+      const bool cornerCell = (x == 0 && y == 0) || (x == 2 && y == 0) || (x == 2 && y == 3);
+      if (corner && !cornerCell) ++cornersMoved;
     }
   }
+  EXPECT_EQ(cornersMoved, 1);
 }
 
 // With an odd card left over, the last pair takes it along, and the level ends after its delay.
@@ -226,6 +309,28 @@ TEST_F(FlipMemory, TheOddCardGoesWithTheLastPairAndTheLevelEnds) {
   EXPECT_FALSE(odd->collider2D->Enabled());
   EXPECT_FALSE(IsEnding());
   EXPECT_TRUE(hand.WaitUntil(IsEnding, level->delayEndLevel + 0.3f));
+}
+
+// A table set up with no face to deal, or no cell, says so and deals nothing.
+class FlipMemoryTable : public test::SceneTest {};
+
+TEST_F(FlipMemoryTable, WithNothingToDealItDealsNothing) {
+  AddSprite("Face");
+  for (const char* values :
+       {"numCardTypeUse: 0, cardTypeConfigs: [{sprite: Face}]", "cardTypeConfigs: []",
+        "mapSize: [0, 4], cardTypeConfigs: [{sprite: Face}]"}) {
+    logLines.clear();
+    Load(std::string(R"(
+using: Plinkora.Levels.FlipMemory
+objects:
+  Camera: {z: -10, Camera: {}, CameraMatchWorldBound: {quadTransform: /Boundary}}
+  Boundary: {}
+  Stage: {LevelFlipMemory: {boundaryQuad: /Boundary, cameraMatchWorldBound: /Camera, )") +
+         values + "}}\n");
+    Step(2);
+    EXPECT_TRUE(Find<LevelFlipMemory>("Stage")->_cards.empty()) << values;
+    EXPECT_THAT(logLines, ::testing::Contains(::testing::HasSubstr("no faces"))) << values;
+  }
 }
 
 }  // namespace

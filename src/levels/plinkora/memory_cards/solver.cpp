@@ -55,7 +55,7 @@ void WatchUntil(Hand& hand, const std::function<bool()>& done) {
       6);
 }
 
-// The face-down cards on the table: those whose picture is known first when `known`.
+// The cards that lie face down on the table, `besides` left out.
 std::vector<Ref<const FlipCard>> Hidden(Ref<const FlipCard> besides) {
   std::vector<Ref<const FlipCard>> cards;
   for (const Ref<const FlipCard> card : memory.level->_cards) {
