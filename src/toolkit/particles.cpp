@@ -29,7 +29,8 @@ void TintColor(Ref<ParticleSystem> ps, Color c, bool withChildren) {
 }
 
 void SetStartColorAlpha(Ref<ParticleSystem> ps, float alpha) {
-  SetStartColor(ps, ps->startColor.WithAlpha(alpha));
+  _color = ps->startColor.WithAlpha(alpha);
+  SetStartColor(ps, _color);
 }
 
 }  // namespace QxExtensionMethods

@@ -12,6 +12,9 @@ class ParticleSystem;
 
 namespace QxExtensionMethods {
 
+// Scratch: the start colour that SetStartColorAlpha last wrote. Nothing reads it between calls.
+inline Color _color;
+
 // `withChildren` acts on the systems of the active objects at and below that of `ps`.
 void SetStartColor(Ref<ParticleSystem> ps, Color c, bool withChildren = false);
 void TintColor(Ref<ParticleSystem> ps, Color c, bool withChildren = false);  // takes the hue of `c`

@@ -16,10 +16,14 @@ class LineRenderer;
 
 namespace QxExtensionMethods {
 
+// Scratch: the colour that SetAlpha last wrote. Nothing reads it between calls.
+inline Color tmpColor;
+
 // For a renderer or an interface graphic.
 template <class T>
 void SetAlpha(Ref<T> graphic, float alpha) {
-  graphic->color.a = alpha;
+  tmpColor = graphic->color.WithAlpha(alpha);
+  graphic->color = tmpColor;
 }
 
 void CopyFrom(Ref<SpriteRenderer> sr, Ref<const SpriteRenderer> from);
