@@ -131,6 +131,7 @@ Painter::~Painter() {
 }
 
 void Painter::Paint(const DrawList& list, int left, int bottom) {
+  state_->textures.BeginFrame(list);
   state_->Upload(list);
   state_->DrawMasks(list);
 

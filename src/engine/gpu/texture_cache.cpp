@@ -7,7 +7,6 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "engine/render/draw_list.h"
 
 namespace kk::gpu {
 namespace {
@@ -73,7 +72,25 @@ void TextureCache::Upload(const Texture& texture, Entry& entry) {
   entry.id = MakeTexture(*bitmap, texture.repeats, entry.coarsestMipmap);
 }
 
+void TextureCache::BeginFrame(const DrawList& list) {
+  const auto markDrawn = [&](const std::vector<DrawBatch>& batches) {
+    for (const DrawBatch& batch : batches) {
+      if (!batch.state.texture) continue;
+      const auto entry = entries_.find(batch.state.texture);
+      if (entry != entries_.end()) entry->second.lastFrame = frame_;
+    }
+  };
+  markDrawn(list.batches);
+  for (const auto& mask : list.masks) markDrawn(mask);
+  FreeIdle();
+}
+
 void TextureCache::EndFrame() {
+  FreeIdle();
+  ++frame_;
+}
+
+void TextureCache::FreeIdle() {
   size_t idle = 0;
   for (auto entry = entries_.begin(); entry != entries_.end();) {
     if (entry->first.expired()) {
@@ -91,7 +108,6 @@ void TextureCache::EndFrame() {
     // A software driver's textures lie in the heap, whose holes would add up from level to level.
     if (idle <= kIdleBudget) malloc_trim(0);
   }
-  ++frame_;
 }
 
 size_t TextureCache::Bytes() const {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/content/assets.h"
+#include "engine/render/draw_list.h"
 
 namespace kk::gpu {
 
@@ -25,6 +26,9 @@ class TextureCache {
   // Without a `mipmap`, each pixel picks its own.
   void Bind(const std::shared_ptr<const Texture>& texture, std::optional<int> mipmap);
 
+  // Before a frame's first upload: frees what it does not draw beyond the budget, so that a new
+  // scene's textures do not come in while all of the old one's are still held.
+  void BeginFrame(const DrawList& list);
   // Frees what no longer exists, and the longest unused beyond a budget.
   void EndFrame();
 
@@ -41,6 +45,7 @@ class TextureCache {
   using Entries = std::map<std::weak_ptr<const Texture>, Entry, std::owner_less<>>;
 
   static void Upload(const Texture& texture, Entry& entry);
+  void FreeIdle();
   Entries::iterator Free(Entries::iterator entry);
 
   Entries entries_;

@@ -151,5 +151,28 @@ TEST_F(SpriteTest, TexturesThatAreNoLongerDrawnDoNotPileUp) {
   EXPECT_EQ(painter.TextureBytes(), 0u);
 }
 
+TEST_F(SpriteTest, ANewSetOfTexturesIsNotUploadedBesideTheOld) {
+  constexpr int kSide = 1024, kBytes = kSide * kSide * 4, kCount = 4;
+  size_t mostHeld = 0;
+  const auto big = [&] {
+    mostHeld = std::max(mostHeld, painter.TextureBytes());
+    return std::make_shared<Bitmap>(Bitmap{kSide, kSide, std::vector<uint8_t>(kBytes)});
+  };
+  Show("\n  A$(i): {each: [{i: 0}, {i: 1}, {i: 2}, {i: 3}], sprite: white}");
+  std::vector<std::shared_ptr<Texture>> kept;
+  const auto drawNewSet = [&] {
+    for (int i = 0; i < kCount; ++i) {
+      Find<Renderer>(fmt::format("A{}", i))->material.texture =
+          kept.emplace_back(new Texture{kSide, kSide, big});
+    }
+    mostHeld = 0;
+    Draw();
+  };
+  drawNewSet();
+  drawNewSet();
+  // Beside the new set's first three, at most the idle budget's worth of the old one.
+  EXPECT_LT(mostHeld, (kCount + 1) * kBytes * 4 / 3);
+}
+
 }  // namespace
 }  // namespace kk
