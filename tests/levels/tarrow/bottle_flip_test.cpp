@@ -27,10 +27,10 @@ TEST_F(PicnicBottle, OnlyAnUpwardSwipeFromThePicnicBottlesIt) {
     bool flips;
   };
   for (const Case& c :
-       {Case{"tap", {0, -2.8f}, {0, 0}, false}, Case{"down", {0, -2}, {0, -2.5f}, false},
-        Case{"sideways", {0, -2.8f}, {3, 0}, false},
+       {Case{"tap", {0, -3.84f}, {0, 0}, false}, Case{"down", {0, -3.6f}, {0, -2.5f}, false},
+        Case{"sideways", {0, -3.84f}, {3, 0}, false},
         Case{"up from the grass", {-2.5f, -4}, {0, 3}, false},
-        Case{"up", {0, -2.8f}, {0, 3}, true}}) {
+        Case{"up", {0, -3.84f}, {0, 3}, true}}) {
     Hand& hand = Play("Level76");
     hand.Flick(c.from, c.by);
     hand.Wait(0.4f);
