@@ -4,6 +4,7 @@
 #include "ads/max_ads_manager.h"
 #include "core/level_manager.h"
 #include "core/remote_config_manager.h"
+#include "core/save_manager.h"
 #include "engine/base/log.h"
 #include "engine/download/keyed.h"
 #include "engine/scene/describe.h"
@@ -34,7 +35,7 @@ void SetAlpha(Ref<Object> object, float alpha) {
 KK_CLASS(UIWinGame, UIFormBase, buttonNext, buttonFakeNext);
 KK_CLASS(UIFormGame, UIFormBase, uiWinGame, buttonPause, buttonSkip, buttonBackSkip,
          popUpSettingInGame, gobSkipAds, OnClickPause, OnClickCheat, OnClickRestart, OnClickNext,
-         OnClickHome, OnClickSkipAds, OnClickSkip);
+         OnClickFakeNext, OnClickHome, OnClickSkipAds, OnClickSkip);
 
 void UIWinGame::ShowWith(Ref<Object> next) {
   Show();
@@ -125,6 +126,20 @@ void UIFormGame::OnClickNext() {
     log::Error("Next Level");
     LevelManager::instance->SetLevel(LevelManager::currentLevel + 1);
   });
+}
+
+// The first win of the level that opened a new block leads home, where the list slides to the
+// new page. The panel also comes after a replay while that block is the newest, and then the
+// button leads on to the next level like the plain one.
+void UIFormGame::OnClickFakeNext() {
+  const int level = LevelManager::currentLevel;
+  const auto& completions = SaveManager::saveData.totalRetries;
+  const bool firstWin = completions.contains(level) && completions.at(level) == 1;
+  if (firstWin && level + 1 == LevelManager::HighestUnlockedLevel()) {
+    OnClickHome();
+  } else {
+    OnClickNext();
+  }
 }
 
 void UIFormGame::OnClickHome() {

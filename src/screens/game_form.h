@@ -11,7 +11,7 @@ class PopUpInGame;
 class UIWinGame : public UIFormBase {
  public:
   Ref<Object> buttonNext;
-  Ref<Object> buttonFakeNext;  // after a block of eight levels; it leads home, to the new page
+  Ref<Object> buttonFakeNext;  // after a block of eight levels: see OnClickFakeNext
 
   void EndGameNormal() { ShowWith(buttonNext); }
   void EndGameWithFakeNext() { ShowWith(buttonFakeNext); }
@@ -42,6 +42,7 @@ class UIFormGame : public UIFormBase {
   void OnClickCheat();  // hides the interface for a recording, and shows it again
   void OnClickRestart();
   void OnClickNext();
+  void OnClickFakeNext();
   void OnClickHome();
   void OnClickSkipAds();
   void OnClickSkip();

@@ -83,10 +83,12 @@ void UINormalLevelTab::ChoosePage(int highestUnlocked) {
   if (page == HomeMemory::kNoPageYet) page = (highestUnlocked - 1) / levelsPerPage;
   scrollSnap->startingPage = page;
 
-  // A block of levels has just been finished: show its page, then slide to the new one.
+  // A block of levels has been finished: show its page, then slide to the page of the highest
+  // level. The player may have gone on to further levels since, so that is not always the page
+  // after the block.
   if (prefs::GetString(pref_keys::kAllowMove) == "true") {
     prefs::SetString(pref_keys::kAllowMove, "false");
-    page = highestUnlocked / levelsPerPage;
+    page = (highestUnlocked - 1) / levelsPerPage;
     scrollSnap->startingPage = page - 1;
     After(kSecondsBeforeSlide, [this, newPage = page] { scrollSnap->GoToPage(newPage); });
   }

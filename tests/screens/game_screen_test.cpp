@@ -2,6 +2,7 @@
 #include "ads/max_ads_manager.h"
 #include "core/level_base.h"
 #include "core/level_manager.h"
+#include "core/save_manager.h"
 #include "engine/platform/platform.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
@@ -121,6 +122,27 @@ TEST_F(GameScreenTest, AfterABlockNextGoesHomeAndTheListSlides) {
   Pass(1.5f);
   EXPECT_EQ(TextOf("PageNumber"), "3");
   EXPECT_EQ(prefs::GetString("AllowMove"), "false");
+
+  // The same panel comes after replays while the new block is the newest: they lead on.
+  PinEmpty(3);
+  for (const int replayed : {3, 16}) {
+    SCOPED_TRACE(replayed);
+    VisitHome();
+    LevelManager::instance->SetLevel(replayed);
+    WaitForLevel();
+    Win();
+    EXPECT_FALSE(Shown("Next"));
+    Tap("FakeNext");
+    EXPECT_EQ(LevelManager::currentLevel, replayed + 1);
+    WaitForLevel();
+  }
+
+  // Having gone on to the end of the next block, the player finds its page at home.
+  for (int level = 18; level <= 24; ++level) SaveManager::saveData.favoriteLevels.push_back(level);
+  VisitHome();
+  Pass(1.5f);
+  EXPECT_EQ(TextOf("PageNumber"), "3");
+  EXPECT_TRUE(ui::IsPressable(Find("LevelTile24")));
 }
 
 TEST_F(GameScreenTest, TheLastLevelLeadsOnlyHome) {

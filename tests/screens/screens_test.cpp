@@ -12,11 +12,6 @@
 #include "engine/ui/text.h"
 
 namespace kk::test {
-namespace {
-
-constexpr int kEmptyScene = 900;
-
-}  // namespace
 
 ScreensTest::ScreensTest() {
   UseContent();
@@ -45,8 +40,16 @@ void ScreensTest::VisitHome() {
 
 void ScreensTest::LaunchLevel(int level) {
   Launch(level);
-  for (const int pinned : {level, level + 1}) LevelManager::instance->PinScene(pinned, kEmptyScene);
+  PinEmpty(level);
   Tap(fmt::format("LevelTile{}", level));
+  WaitForLevel();
+}
+
+void ScreensTest::PinEmpty(int level) {
+  for (const int pinned : {level, level + 1}) LevelManager::instance->PinScene(pinned, kEmptyScene);
+}
+
+void ScreensTest::WaitForLevel() {
   WaitUntil([] { return FindFirst<LevelBase>() && Shown("Pause"); });
 }
 

@@ -12,12 +12,17 @@ namespace kk::test {
 // The real game, from its first scene on, worked by the pointer. Normal levels are empty ones.
 class ScreensTest : public SceneTest {
  protected:
+  static constexpr int kEmptyScene = 900;
+
   ScreensTest();
 
   // Starts the game on the home screen, with the levels up to that one unlocked.
   void Launch(int unlocked);
   void VisitHome();
   void LaunchLevel(int level);
+  // Makes that level and the one after it empty ones.
+  static void PinEmpty(int level);
+  void WaitForLevel();
 
   // Fails unless a finger could press it.
   void Tap(std::string_view name);
