@@ -35,15 +35,22 @@ class Mischief {
   }
 
  private:
+  // Only while the pause button is there to be pressed, which the win ends. Even so the tap can
+  // come to nothing: when the level starts over under the finger, the screen is built anew with it.
   void Pause() {
+    const auto pause = [] { return UIFormGame::instance->buttonPause->object(); };
+    if (!ui::IsPressable(pause())) return;
     session_.Uninterrupted([&] {
-      session_.PressButton([] { return UIFormGame::instance->buttonPause->object(); }, "pause");
+      hand_.TapAt(pause());
+      if (!IsPaused()) return;
       hand_.Wait(chance_.Range(0.5f, 2.f));
-      session_.PressButton(
-          [] { return UIFormGame::instance->popUpSettingInGame->closePopupButton->object(); },
-          "resume");
+      session_.PressButton([] { return Popup()->closePopupButton->object(); }, "resume");
+      if (IsPaused()) Fail("resume leaves the game paused");
     });
   }
+
+  static Ref<PopUpInGame> Popup() { return UIFormGame::instance->popUpSettingInGame; }
+  static bool IsPaused() { return UIFormGame::instance && Popup()->IsShowed(); }
 
   void Drum(Vec2 at) {
     hand_.Release();

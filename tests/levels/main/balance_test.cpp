@@ -1,7 +1,10 @@
 #include "levels/main/balance/balance.h"
 
 #include "engine/physics2d/rigidbody.h"
+#include "engine/ui/pointer_events.h"
 #include "levels/level_test.h"
+#include "screens/game_form.h"
+#include "screens/pause_popup.h"
 
 namespace kk {
 namespace {
@@ -105,6 +108,37 @@ TEST_F(Balance, ASkipJustAfterAFallIsNotUndoneByTheReload) {
   hand.Wait(1.2f);
   EXPECT_EQ(Level(), level);
   EXPECT_TRUE(IsEnding());
+}
+
+// A pause in the second after a fall holds the reload back until the game goes on; a tap on Pause
+// that the reload cuts short is lost with the screen it began on, and the next one pauses.
+TEST_F(Balance, PausingAroundAFallNeverLeavesTimeStopped) {
+  Hand& hand = Play("Level63");
+  const auto level = StartedAt(90);
+  hand.Wait(Hand::kFrame);
+  ASSERT_TRUE(level->waitToReset);
+  const auto pause = [] { return UIFormGame::instance->buttonPause->object(); };
+  const auto popup = [] { return UIFormGame::instance->popUpSettingInGame; };
+  hand.TapAt(pause());
+  ASSERT_TRUE(popup()->IsShowed());
+  hand.Wait(3);
+  EXPECT_EQ(Level(), level);
+  EXPECT_EQ(Time::Scale(), 0);
+  hand.TapAt(popup()->closePopupButton);
+  EXPECT_EQ(Time::Scale(), 1);
+
+  hand.Press(pause());
+  ASSERT_EQ(Level(), level);
+  ASSERT_TRUE(hand.WaitUntil([&] { return Level() && Level() != level; }, 2));
+  hand.Release();
+  EXPECT_FALSE(popup()->IsShowed());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(ui::IsPressable(pause()));
+  hand.TapAt(pause());
+  EXPECT_TRUE(popup()->IsShowed());
+  EXPECT_EQ(Time::Scale(), 0);
+  hand.TapAt(popup()->closePopupButton);
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(Balance, TheTimeRunningOutWinsEvenAsItFalls) {
