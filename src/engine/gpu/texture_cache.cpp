@@ -55,10 +55,16 @@ void TextureCache::Bind(const std::shared_ptr<const Texture>& texture, std::opti
   if (entry.id == 0 || entry.revision != texture->revision) Upload(*texture, entry);
   entry.lastFrame = frame_;
   glBindTexture(GL_TEXTURE_2D, entry.id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL,
-                  std::min(mipmap.value_or(0), entry.coarsestMipmap));
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  mipmap || entry.coarsestMipmap == 0 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  const GLint baseLevel = std::min(mipmap.value_or(0), entry.coarsestMipmap);
+  const GLint minFilter =
+      mipmap || entry.coarsestMipmap == 0 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+  // A change of either makes a software driver build the texture's sampler anew.
+  if (baseLevel != entry.baseLevel) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, entry.baseLevel = baseLevel);
+  }
+  if (minFilter != entry.minFilter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, entry.minFilter = minFilter);
+  }
 }
 
 void TextureCache::Upload(const Texture& texture, Entry& entry) {
@@ -70,6 +76,8 @@ void TextureCache::Upload(const Texture& texture, Entry& entry) {
   entry.bytes = bitmap->pixels.size() * (entry.coarsestMipmap > 0 ? 4 : 3) / 3;
   glDeleteTextures(1, &entry.id);
   entry.id = MakeTexture(*bitmap, texture.repeats, entry.coarsestMipmap);
+  entry.baseLevel = 0;
+  entry.minFilter = GL_LINEAR;
 }
 
 void TextureCache::BeginFrame(const DrawList& list) {

@@ -41,6 +41,8 @@ class TextureCache {
     int coarsestMipmap = 0;
     size_t bytes = 0;
     uint64_t lastFrame = 0;
+    // As last set on it, so that an unchanged sampler is not set again.
+    GLint baseLevel = 0, minFilter = GL_LINEAR;
   };
   using Entries = std::map<std::weak_ptr<const Texture>, Entry, std::owner_less<>>;
 

@@ -1,7 +1,7 @@
 #include "engine/render/geometry.h"
 
 #include <algorithm>
-#include <numeric>
+#include <tuple>
 
 namespace kk {
 
@@ -14,25 +14,34 @@ Rect BoundsOf(std::span<const Vec3> points) {
 
 std::vector<size_t> ConvexHullIndices(std::span<const Vec2> points, float tolerance) {
   if (points.empty() || !std::ranges::all_of(points, [](Vec2 p) { return IsFinite(p); })) return {};
-  std::vector<size_t> sorted(points.size());
-  std::iota(sorted.begin(), sorted.end(), 0);
-  std::ranges::sort(sorted, {}, [&](size_t i) { return std::pair(points[i].x, points[i].y); });
+  struct Sorted {
+    Vec2 point;
+    size_t index;
+  };
+  std::vector<Sorted> sorted(points.size());
+  for (size_t i = 0; i < points.size(); ++i) sorted[i] = {points[i], i};
+  std::ranges::sort(sorted, [](const Sorted& a, const Sorted& b) {
+    return std::tie(a.point.x, a.point.y, a.index) < std::tie(b.point.x, b.point.y, b.index);
+  });
 
-  std::vector<size_t> hull;
-  const auto lastStandsOut = [&](size_t next) {
-    const Vec2 before = points[hull[hull.size() - 2]], chord = points[next] - before;
-    return Cross(points[hull.back()] - before, chord) > tolerance * Length(chord);
+  std::vector<Sorted> hull;
+  const auto lastStandsOut = [&](Vec2 next) {
+    const Vec2 before = hull[hull.size() - 2].point, chord = next - before;
+    return Cross(hull.back().point - before, chord) > tolerance * Length(chord);
   };
   for (int half = 0; half < 2; ++half) {  // the lower one, then the upper
     const size_t start = hull.size();
-    for (const size_t next : sorted) {
-      while (hull.size() >= start + 2 && !lastStandsOut(next)) hull.pop_back();
+    for (const Sorted& next : sorted) {
+      while (hull.size() >= start + 2 && !lastStandsOut(next.point)) hull.pop_back();
       hull.push_back(next);
     }
     hull.pop_back();
     std::ranges::reverse(sorted);
   }
-  return hull;
+  std::vector<size_t> indices;
+  indices.reserve(hull.size());
+  for (const Sorted& corner : hull) indices.push_back(corner.index);
+  return indices;
 }
 
 std::vector<Vec2> ClippedTo(std::vector<Vec2> polygon, const Rect& area) {

@@ -7,13 +7,20 @@
 namespace kk {
 namespace {
 
-constexpr float kArcStep = 15;          // degrees
+constexpr float kArcStep = 15;          // degrees, at most, for a thick line
+constexpr float kArcError = 0.1f;       // pixels between an arc and its chords
 constexpr float kShortestStep = 0.05f;  // pixels
 
 struct Node {
   DrawVertex left, right;  // both on the centre line, with the texture coordinates of the sides
   Vec2 pixel;
   float radius;  // pixels, without the fringe
+
+  // The widest turn that one chord of the fringe's edge may take. A thin line needs few.
+  float ArcStep() const {
+    const float edge = radius + 1;
+    return std::max(kArcStep, Degrees(2 * std::acos(std::max(1 - kArcError / edge, 0.f))));
+  }
 };
 
 class Strip {
@@ -22,8 +29,9 @@ class Strip {
 
   // Half a disc from its tip to the node, or from the node to its tip.
   void Cap(const Node& node, Vec2 heading, bool atStart) {
-    for (float step = 0; step <= 90; step += kArcStep) {
-      const float angle = atStart ? 180 - step : 90 - step;
+    const float steps = std::ceil(90 / node.ArcStep());
+    for (float step = 0; step <= steps; ++step) {
+      const float angle = (atStart ? 180 : 90) - 90 * step / steps;
       Rib(node, Rotated(heading, angle), Rotated(heading, -angle));
     }
   }
@@ -39,11 +47,12 @@ class Strip {
     const Vec2 normal = Perpendicular(Normalized(in));
     const float half = Radians(std::abs(turn) / 2);
     const Vec2 mitre = Rotated(normal, turn / 2) / std::cos(half);
-    if (std::abs(turn) <= kArcStep) return Rib(node, mitre, -mitre);
+    const float arcStep = node.ArcStep();
+    if (std::abs(turn) <= arcStep) return Rib(node, mitre, -mitre);
 
     const float room = std::min(Length(in), Length(out));
     const bool meets = (node.radius + 1) * std::abs(std::tan(half)) < room;
-    const float steps = std::ceil(std::abs(turn) / kArcStep);
+    const float steps = std::ceil(std::abs(turn) / arcStep);
     for (float step = 0; step <= steps; ++step) {
       const Vec2 side = Rotated(normal, turn * step / steps);
       Rib(node, meets && turn > 0 ? mitre : side, meets && turn < 0 ? -mitre : -side);

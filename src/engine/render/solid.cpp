@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <glm/matrix.hpp>
+#include <limits>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/render/geometry.h"
@@ -23,6 +27,18 @@ constexpr float kLift = 0.004f;           // world units between a surface and w
 constexpr float kSmoothingPixels = 1.5f;  // the edge line of a solid without an outline
 // In its own widths: how far the line stands in front of the edge, and outside it.
 constexpr float kOutlineReach = 6, kOutlineOutset = 0.25f;
+
+// Most solids share their shape with others, and keep it from frame to frame.
+std::shared_ptr<const SolidSurface> CachedSurfaceOf(const Solid& solid) {
+  using Key = std::tuple<SolidShape, float, float, float, float>;
+  constexpr size_t kMostKept = 256;
+  thread_local std::map<Key, std::shared_ptr<const SolidSurface>> kept;
+  const Key key{solid.shape, solid.size.x, solid.size.y, solid.size.z, solid.rounding};
+  if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  if (kept.size() >= kMostKept) kept.clear();
+  return kept[key] =
+             std::make_shared<SolidSurface>(SurfaceOf(solid.shape, solid.size, solid.rounding));
+}
 
 Color Light(Vec3 normal, Vec3 toLight) {
   return Lerp(kShade, colors::kWhite, InverseLerp(kDarkest, kBrightest, Dot(normal, toLight)));
@@ -59,31 +75,42 @@ struct Side {
 class Body {
  public:
   Body(const Solid& solid, const Camera& camera)
-      : solid_(solid), camera_(camera), toLight_(Normalized(camera.light)) {
-    SolidSurface surface = SurfaceOf(solid.shape, solid.size, solid.rounding);
+      : solid_(solid),
+        camera_(camera),
+        toLight_(Normalized(camera.light)),
+        surface_(CachedSurfaceOf(solid)) {
     const Mat4& matrix = solid.object()->Matrix();
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(matrix)));
     mirrored_ = glm::determinant(turn) < 0;
-    triangles_ = std::move(surface.triangles);
-    for (const SurfacePoint& point : surface.points) {
+    points_.reserve(surface_->points.size());
+    normals_.reserve(surface_->points.size());
+    colors_.reserve(surface_->points.size());
+    for (const SurfacePoint& point : surface_->points) {
       points_.push_back(TransformPoint(matrix, solid.center + point.position));
       normals_.push_back(Normalized(turn * point.normal));
       colors_.push_back(solid.color * Light(normals_.back(), toLight_));
     }
   }
 
-  void DrawSurface(Pen& pen) const {
+  // Whatever hides what lies behind it: its triangles, or a plane's opaque picture.
+  void DrawBody(Pen& pen) const {
     pen.SetMaterial(solid_.material);
     pen.SetDepth(Depth::TestAndWrite);
-    if (IsPlane() && solid_.sprite && solid_.sprite->opaque)
-      return DrawPicture(pen, SolidFace::Top);
+    if (HasOpaquePlane()) return DrawPicture(pen, SolidFace::Top);
     DrawTriangles(pen);
+  }
 
-    if (!solid_.sprite) return;
+  // The pictures over the body's sides, which hide nothing.
+  void DrawPictures(Pen& pen) const {
+    if (!solid_.sprite || HasOpaquePlane()) return;
+    pen.SetMaterial(solid_.material);
     pen.SetDepth(Depth::Test);
     if (IsPlane()) return DrawPicture(pen, SolidFace::Top);
     for (const SolidFace face : solid_.faces) DrawPicture(pen, face);
   }
+
+  // What it draws does not depend on what was drawn before: it covers it, or lies behind it.
+  bool IsOpaque() const { return Alpha() >= 1 && solid_.material.shader == Shader::Default; }
 
   void DrawShadows(Pen& pen, const std::vector<Body>& casters) const {
     if (!solid_.receivesShadows) return;
@@ -117,6 +144,7 @@ class Body {
 
  private:
   bool IsPlane() const { return solid_.shape == SolidShape::Plane; }
+  bool HasOpaquePlane() const { return IsPlane() && solid_.sprite && solid_.sprite->opaque; }
   float Alpha() const { return solid_.color.a * solid_.material.color.a; }
 
   Vec3 ToViewer(Vec3 point) const {
@@ -132,7 +160,8 @@ class Body {
       vertices.push_back(pen.Project({points_[i], {}, colors_[i]}));
     }
     std::vector<uint32_t> seen;
-    for (auto corner = triangles_.begin(); corner != triangles_.end(); corner += 3) {
+    const std::vector<uint32_t>& triangles = surface_->triangles;
+    for (auto corner = triangles.begin(); corner != triangles.end(); corner += 3) {
       const Vec3 a = points_[corner[0]];
       const Vec3 out = Cross(points_[corner[1]] - a, points_[corner[2]] - a);
       if (Dot(mirrored_ ? -out : out, ToViewer(a)) > 0) seen.insert(seen.end(), corner, corner + 3);
@@ -169,9 +198,17 @@ class Body {
 
     const Vec3 ray(toSide * Vec4(toLight_, 0));
     std::vector<Vec2> fallen, hull;
+    fallen.reserve(points_.size());
+    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
     for (const Vec3& point : points_) {
       const Vec3 local = TransformPoint(toSide, point);
       fallen.push_back(Vec2(local - ray * (std::min(local.z, 0.f) / ray.z)));
+      low = glm::min(low, fallen.back());
+      high = glm::max(high, fallen.back());
+    }
+    // All of it falls beside the side.
+    if (glm::any(glm::lessThan(high, side.area.Min()) || glm::greaterThan(low, side.area.Max()))) {
+      return;
     }
     const Vec2 blur =
         kPenumbra / Vec2(Length(Vec3(side.toWorld[0])), Length(Vec3(side.toWorld[1])));
@@ -204,8 +241,8 @@ class Body {
   Vec3 toLight_;
   bool mirrored_;
   std::vector<Vec3> points_, normals_;
+  std::shared_ptr<const SolidSurface> surface_;
   std::vector<Color> colors_;
-  std::vector<uint32_t> triangles_;
 };
 
 }  // namespace
@@ -223,7 +260,17 @@ void Solid::DrawTogether(std::span<const Solid* const> solids, const Camera& cam
   std::vector<Body> bodies;
   for (const Solid* solid : solids) bodies.emplace_back(*solid, camera);
 
-  for (const Body& body : bodies) body.DrawSurface(pen);
+  // Opaque bodies hide each other by depth alone, so all of them can go before all pictures: the
+  // pictures then share a few batches instead of one each between every two bodies.
+  if (std::ranges::all_of(bodies, &Body::IsOpaque)) {
+    for (const Body& body : bodies) body.DrawBody(pen);
+    for (const Body& body : bodies) body.DrawPictures(pen);
+  } else {
+    for (const Body& body : bodies) {
+      body.DrawBody(pen);
+      body.DrawPictures(pen);
+    }
+  }
   pen.SetDepth(Depth::Test);
   for (const Body& body : bodies) body.DrawShadows(pen, bodies);
   pen.SetMaterial({});
