@@ -70,7 +70,7 @@ TEST_F(Hammer, APressOffTheHammersWakesNoneAndAHeldHammerStaysAboveTheBench) {
   };
   for (const Case& c : {Case{"/HammerSmall", -4.1f}, Case{"/HammerBig", -4.2f}}) {
     ASSERT_TRUE(hand.Grab(Find(std::string(c.hammer) + "/Hilt")));
-    hand.MoveBy(Vec2(0, -2.5f), 3);
+    hand.MoveBy(Vec2(0, c.floor - 1 - Find(c.hammer)->Position().y), 3);
     hand.Wait(0.1f);
     EXPECT_NEAR(Find(c.hammer)->Position().y, c.floor, 0.001f) << c.hammer;
     EXPECT_FALSE(Control(c.hammer)->collider2D->isTrigger) << "it is solid once picked";

@@ -7,9 +7,10 @@
 namespace kk::Tarrow::Game::Level3 {
 namespace {
 
-constexpr float kLiftTo = 5;  // world y, below the top buttons
+constexpr float kLiftTo = 1.8f;  // world y, below the top buttons
 constexpr float kHeadLeft = 0.85f;
-constexpr Vec2 kSmallAside{2.5f, -3.2f};  // over the bench, right of the block
+constexpr Vec2 kSmallAside{-2, -3.2f};  // over the bench, left of the block
+constexpr float kOnTheBench = -2;       // below this a hammer is down by the screw, not on its hook
 
 bool Falling(const Ref<const Object>& hammer) {
   return std::abs(hammer->Get<Rigidbody2D>()->Velocity().y) > 0.1f;
@@ -31,7 +32,8 @@ void Solve(Hand& hand) {
   const auto small = See("/HammerSmall");
   const float screwX = See("/Screw")->Position().x;
   if (Falling(big) || Falling(small)) return hand.Wait(0.2f);
-  if (std::abs(small->Position().x - kHeadLeft - screwX) < 1.2f)
+  if (small->Position().y < kOnTheBench &&
+      std::abs(small->Position().x - kHeadLeft - screwX) < 1.2f)
     return Carry(hand, small, kSmallAside);
   Carry(hand, big, {screwX + kHeadLeft, kLiftTo});
 }
