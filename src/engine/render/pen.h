@@ -69,6 +69,7 @@ class Pen {
   void EmitQuad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d);
 
   Vec2 Size() const { return Vec2(list_.width, list_.height); }  // of the picture, in pixels
+  const Mat4& LocalToClip() const { return localToClip_; }
   Vec2 PixelOf(const DrawVertex& vertex) const;
   DrawVertex Shifted(DrawVertex vertex, Vec2 pixels) const;
   DrawVertex Fringe(const DrawVertex& vertex, Vec2 pixels) const;  // shifted and faded out

@@ -6,7 +6,10 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/geometry.h"
@@ -38,6 +41,30 @@ std::shared_ptr<const SolidSurface> CachedSurfaceOf(const Solid& solid) {
   if (kept.size() >= kMostKept) kept.clear();
   return kept[key] =
              std::make_shared<SolidSurface>(SurfaceOf(solid.shape, solid.size, solid.rounding));
+}
+
+// What drawing a solid worked out, kept while its points stand where they stood: most solids are
+// still in most frames, and their outline and shadows take the longest to find.
+struct Remembered {
+  struct Shadow {
+    Mat4 side;
+    Rect area;
+    Vec3 light;
+    std::vector<Vec2> polygon;  // empty when none falls on the side
+  };
+  static constexpr size_t kMostShadows = 16;
+
+  std::vector<Vec3> points;
+  std::optional<std::pair<Mat4, Vec2>> seenBy;  // the pen's matrix and size for `silhouette`
+  std::vector<size_t> silhouette;
+  std::vector<Shadow> shadows;
+};
+
+// Of the solids drawn on this thread. A solid that has gone leaves its entry until the next trim;
+// another at its address finds it only while its points are the same, and so are its results.
+std::unordered_map<const Solid*, Remembered>& Memory() {
+  thread_local std::unordered_map<const Solid*, Remembered> memory;
+  return memory;
 }
 
 Color Light(Vec3 normal, Vec3 toLight) {
@@ -90,6 +117,8 @@ class Body {
       normals_.push_back(Normalized(turn * point.normal));
       colors_.push_back(solid.color * Light(normals_.back(), toLight_));
     }
+    memo_ = &Memory()[&solid];
+    if (memo_->points != points_) *memo_ = {points_};
   }
 
   // Whatever hides what lies behind it: its triangles, or a plane's opaque picture.
@@ -131,7 +160,7 @@ class Body {
     const Color ink = colors::kInk.WithAlpha(Alpha());
 
     std::vector<LinePoint> loop;
-    for (const size_t i : Silhouette(pen, points_)) {
+    for (const size_t i : SilhouetteSeenBy(pen)) {
       const float width = pixels / pen.PixelsPerUnit(pen.Project({points_[i]}));
       const Vec3 shift = ToViewer(points_[i]) * kOutlineReach + normals_[i] * kOutlineOutset;
       loop.push_back(
@@ -191,10 +220,38 @@ class Body {
     return best;
   }
 
+  const std::vector<size_t>& SilhouetteSeenBy(const Pen& pen) const {
+    const std::pair seenBy(pen.LocalToClip(), pen.Size());
+    if (memo_->seenBy != seenBy) {
+      memo_->silhouette = Silhouette(pen, points_);
+      memo_->seenBy = seenBy;
+    }
+    return memo_->silhouette;
+  }
+
   void CastShadow(Pen& pen, const Side& side) const {
+    const Vec2 blur =
+        kPenumbra / Vec2(Length(Vec3(side.toWorld[0])), Length(Vec3(side.toWorld[1])));
+    const std::vector<Vec2>& polygon = ShadowOn(side, blur);
+    if (!polygon.empty()) DrawBlot(pen, polygon, blur, side.area);
+  }
+
+  const std::vector<Vec2>& ShadowOn(const Side& side, Vec2 blur) const {
+    std::vector<Remembered::Shadow>& shadows = memo_->shadows;
+    for (const Remembered::Shadow& shadow : shadows) {
+      if (shadow.side == side.toWorld && shadow.area == side.area && shadow.light == toLight_) {
+        return shadow.polygon;
+      }
+    }
+    if (shadows.size() >= Remembered::kMostShadows) shadows.clear();
+    shadows.push_back({side.toWorld, side.area, toLight_, FallenOn(side, blur)});
+    return shadows.back().polygon;
+  }
+
+  std::vector<Vec2> FallenOn(const Side& side, Vec2 blur) const {
     const Mat4 toSide = glm::inverse(side.toWorld);
     const Vec3 center = solid_.object()->TransformPoint(solid_.center);
-    if (TransformPoint(toSide, center).z >= 0) return;  // beneath it
+    if (TransformPoint(toSide, center).z >= 0) return {};  // beneath it
 
     const Vec3 ray(toSide * Vec4(toLight_, 0));
     std::vector<Vec2> fallen, hull;
@@ -208,12 +265,10 @@ class Body {
     }
     // All of it falls beside the side.
     if (glm::any(glm::lessThan(high, side.area.Min()) || glm::greaterThan(low, side.area.Max()))) {
-      return;
+      return {};
     }
-    const Vec2 blur =
-        kPenumbra / Vec2(Length(Vec3(side.toWorld[0])), Length(Vec3(side.toWorld[1])));
     for (const size_t i : ConvexHullIndices(fallen, blur.x / 16)) hull.push_back(fallen[i]);
-    DrawBlot(pen, ClippedTo(std::move(hull), side.area), blur, side.area);
+    return ClippedTo(std::move(hull), side.area);
   }
 
   // A convex patch of shadow whose edge fades out, within `area`.
@@ -243,6 +298,7 @@ class Body {
   std::vector<Vec3> points_, normals_;
   std::shared_ptr<const SolidSurface> surface_;
   std::vector<Color> colors_;
+  Remembered* memo_;
 };
 
 }  // namespace
@@ -257,6 +313,8 @@ Rect Solid::LocalBounds() const { return Rect::FromCenter(Vec2(center), Vec2(siz
 void Solid::Draw(Pen& pen) const { DrawTogether(std::array{this}, *Camera::Main(), pen); }
 
 void Solid::DrawTogether(std::span<const Solid* const> solids, const Camera& camera, Pen& pen) {
+  constexpr size_t kMostRemembered = 1024;
+  if (Memory().size() > kMostRemembered) Memory().clear();
   std::vector<Body> bodies;
   for (const Solid* solid : solids) bodies.emplace_back(*solid, camera);
 
