@@ -72,6 +72,10 @@ Sprite FileReader::FindSprite(const Node& name) const {
   name.Reject(UnknownName("sprite", name.text, package_.SpriteNames(bundle_)));
 }
 
+bool FileReader::IsOwn(const Sprite& sprite) const {
+  return package_.FindSprite(bundle_, bundle_ + ":" + sprite->name) == sprite;
+}
+
 AudioClip FileReader::FindClip(const Node& name) const {
   if (AudioClip clip = package_.FindClip(bundle_, name.Text())) return clip;
   name.Reject(UnknownName("sound", name.text, package_.ClipNames(bundle_)));

@@ -22,6 +22,8 @@ class FileReader : public Reader {
   Sprite FindSprite(const Node& name) const override;
   AudioClip FindClip(const Node& name) const override;
   Mark FindMark(const Node& name) const override;
+  // Whether it comes from this file's own drawing, rather than one that the file shares.
+  bool IsOwn(const Sprite& sprite) const;
 
  private:
   Ref<Object> FindPrefab(const std::string& name, const Node& where) const;

@@ -54,7 +54,10 @@ class SceneBuilder {
   }
 
   void MakeSection(std::string_view section, Object& root) {
-    if (const Node* objects = file_.Find(section)) MakeAll(templates_.Expand(*objects), root, {});
+    if (section == "prefabs") prefabs_ = &root;
+    if (const Node* objects = file_.Find(section)) {
+      MakeAll(templates_.Expand(*objects), root, {}, nullptr);
+    }
   }
 
   void FillFields() {
@@ -78,17 +81,30 @@ class SceneBuilder {
     if (const Node* templates = file.Find("templates")) templates_.Add(*templates);
   }
 
-  void MakeAll(const Node& objects, Object& parent, Vec2 parentArtOrigin) {
-    for (const Node& body : objects.items) Make(WithRenderer(body), parent, parentArtOrigin);
+  // `parentSprite` is the nearest sprite above, whose drawing the art origin is a point of.
+  void MakeAll(const Node& objects, Object& parent, Vec2 parentArtOrigin,
+               const Sprite& parentSprite) {
+    for (const Node& body : objects.items) {
+      Make(WithRenderer(body), parent, parentArtOrigin, parentSprite);
+    }
   }
 
-  void Make(const Node& body, Object& parent, Vec2 parentArtOrigin) {
+  void Make(const Node& body, Object& parent, Vec2 parentArtOrigin, const Sprite& parentSprite) {
     static const std::vector<std::string> kKeys{"sprite", "order",    "color", "at",     "position",
                                                 "z",      "rotation", "scale", "active", "tag",
                                                 "layer",  "children", "use",   "each",   "with"};
     Object& object = *Object::Create(body.key, &parent);
     reader_.MoveTo(object, parentArtOrigin);
-    const Vec2 artOrigin = Place(body, object, parent, parentArtOrigin);
+    const Sprite sprite = Value<Sprite>(body, "sprite", nullptr);
+    // Where a shared sprite was drawn is a place in another drawing, and means nothing here;
+    // unless its parent comes from that drawing too, or it is a prefab, placed when it is made.
+    const bool placed = body.Find("position") || body.Find("at") || &parent == prefabs_;
+    if (sprite && !placed && !reader_.IsOwn(sprite) &&
+        !(parentSprite && !reader_.IsOwn(parentSprite))) {
+      body.Find("sprite")->Reject(
+          fmt::format("'{}' is drawn elsewhere, so it needs 'at' or 'position'", sprite->name));
+    }
+    const Vec2 artOrigin = Place(body, sprite, object, parent, parentArtOrigin);
     object.SetActive(Value(body, "active", true));
     object.tag = Value<std::string>(body, "tag", "");
     object.layer = LayerIndex(Value<std::string>(body, "layer", "Default"));
@@ -103,12 +119,14 @@ class SceneBuilder {
         entry.Reject(UnknownName("key", entry.key, kKeys));
       }
     }
-    if (const Node* children = body.Find("children")) MakeAll(*children, object, artOrigin);
+    if (const Node* children = body.Find("children")) {
+      MakeAll(*children, object, artOrigin, sprite ? sprite : parentSprite);
+    }
   }
 
   // Sets the transform. Returns the point of the drawing that the object's origin stands for.
-  Vec2 Place(const Node& body, Object& object, const Object& parent, Vec2 parentArtOrigin) {
-    const Sprite sprite = Value<Sprite>(body, "sprite", nullptr);
+  Vec2 Place(const Node& body, const Sprite& sprite, Object& object, const Object& parent,
+             Vec2 parentArtOrigin) {
     Vec3 local(sprite ? sprite->drawnAt - parentArtOrigin : Vec2(0), 0);
     local = Value(body, "position", local);
     if (body.Find("at")) {
@@ -148,6 +166,7 @@ class SceneBuilder {
   Templates templates_;
   std::vector<std::string> namespaces_;
   std::vector<Unfilled> unfilled_;
+  const Object* prefabs_ = nullptr;
 };
 
 }  // namespace

@@ -137,6 +137,34 @@ TEST_F(SceneFile, PrefabsMayReferToThemselvesAndToEachOther) {
   EXPECT_EQ(hen->egg->Get<Bird>()->mate, prefab->Get<Bird>());
 }
 
+// A sprite stands where it was drawn; one from a shared drawing must be told where to stand, or it
+// is lost far out of the scene.
+TEST_F(SceneFile, SharedSpritesNeedAPlace) {
+  AddSprite("Hand", {1, 1}, {2, -11});
+  AddSprite("Nail", {1, 1}, {2.5f, -10});
+  world.package().Add("lawn", std::make_shared<const SpriteData>(SpriteData{
+                                  .name = "Ball", .bounds = {0, 0, 1, 1}, .drawnAt = {1, 2}}));
+  const auto load = [&](const std::string& text) {
+    world.LoadNow({"Lawn", "scene", "lawn", "Lawn.scene.yaml", text}, LoadMode::Single);
+  };
+  load(R"(
+objects:
+  Ball: {sprite: Ball}
+  Hint: {position: [1, 0], children: {Finger: {sprite: Hand, position: [0, 1]}}}
+  Card: {sprite: Hand, at: [3, 3], children: {Tip: {sprite: Nail}}}
+)");
+  EXPECT_EQ(Find("Ball")->Position(), Vec3(1, 2, 0));
+  EXPECT_EQ(Find("Finger")->Position(), Vec3(1, 1, 0));
+  EXPECT_EQ(Find("Tip")->Position(), Vec3(3.5f, 4, 0));
+
+  for (const char* objects : {"{Hint: {position: [1, 0], children: {Finger: {sprite: Hand}}}}",
+                              "{Ball: {sprite: Ball, children: {Finger: {sprite: Hand}}}}"}) {
+    EXPECT_THAT([&] { load(std::string("objects: ") + objects); },
+                ThrowsMessage<Error>(HasSubstr("'Hand' is drawn elsewhere, so it needs 'at'")));
+  }
+  EXPECT_NO_THROW(load("{objects: {}, prefabs: {Puff: {sprite: Hand}}}"));
+}
+
 TEST_F(SceneFile, MistakesNameTheirLineAndTheNearestRightName) {
   AddClip("tweet");
   Load("objects: {Old: {}}");
