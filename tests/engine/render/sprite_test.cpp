@@ -137,6 +137,8 @@ TEST_F(SpriteTest, TexturesThatAreNoLongerDrawnDoNotPileUp) {
     return std::make_shared<Bitmap>(Bitmap{kSide, kSide, std::vector<uint8_t>(kBytes)});
   };
   Show("\n  A: {sprite: white}");
+  // The sprite's own texture stays, as long as it is under the budget for idle ones.
+  const size_t before = painter.TextureBytes();
   std::vector<std::shared_ptr<Texture>> kept;
   for (int level = 0; level < 16; ++level) {
     Find<Renderer>("A")->material.texture = kept.emplace_back(new Texture{kSide, kSide, big});
@@ -148,7 +150,7 @@ TEST_F(SpriteTest, TexturesThatAreNoLongerDrawnDoNotPileUp) {
   Destroy(Find("A"));
   Step();
   Draw();
-  EXPECT_EQ(painter.TextureBytes(), 0u);
+  EXPECT_EQ(painter.TextureBytes(), before);
 }
 
 TEST_F(SpriteTest, ANewSetOfTexturesIsNotUploadedBesideTheOld) {
