@@ -1,5 +1,10 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -189,13 +194,51 @@ std::string RemoteValuesWith(const std::vector<int>& spares) {
   return nlohmann::json{{"level_manager_v15", nlohmann::json(map).dump()}}.dump();
 }
 
+// A web server in a process of its own. The launches are forked, and a process that forks while
+// another of its threads holds a lock (the allocator's, say) leaves the child waiting on it for
+// ever.
+class ServerProcess {
+ public:
+  ServerProcess(const std::string& path, std::string body) {
+    int ends[2];
+    std::fflush(stdout);
+    if (pipe(ends) != 0 || (process_ = fork()) < 0) Fail("cannot fork: {}", std::strerror(errno));
+    if (process_ == 0) {
+      close(ends[0]);
+      test::WebServer server;
+      server.Serve(path, {std::move(body)});
+      const std::string url = server.Url(path);
+      if (write(ends[1], url.data(), url.size()) < 0) std::_Exit(EXIT_FAILURE);
+      close(ends[1]);
+      for (;;) pause();
+    }
+    close(ends[1]);
+    char buffer[256];
+    for (ssize_t size; (size = read(ends[0], buffer, sizeof buffer)) > 0;)
+      url_.append(buffer, size);
+    close(ends[0]);
+    if (url_.empty()) Fail("the server of remote values did not start");
+  }
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+  ~ServerProcess() {
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+  }
+
+  const std::string& Url() const { return url_; }
+
+ private:
+  pid_t process_ = -1;
+  std::string url_;
+};
+
 // A server of remote values gives the spare scenes the first positions: one launch fetches them,
 // and the next plays them there.
 Report PlaySpares(Game::Options options) {
   const std::vector<int> spares = SpareScenes(options);
-  test::WebServer server;
-  server.Serve("/values.json", {RemoteValuesWith(spares)});
-  options.settings.urls.remoteValues = server.Url("/values.json");
+  const ServerProcess server("/values.json", RemoteValuesWith(spares));
+  options.settings.urls.remoteValues = server.Url();
   Worker("campaign", [&] { return Sitting(options).Fetch(); }).Finish();
   return Worker("campaign", [&] { return Sitting(options).PlaySpares(spares); }).Finish();
 }
